@@ -1,0 +1,222 @@
+#include "intersection/commands.h"
+
+#include "intersection/angles.h"
+#include "intersection/solver.h"
+#include "shell/numtext.h"
+
+#include <array>
+#include <cmath>
+
+namespace veltrix::intersection {
+namespace {
+
+using numtext::readNumber;
+using numtext::writeDouble;
+using numtext::writeSingle;
+
+// The controls of a tab that solves triangle A, B, M with the two-sided solver.
+struct TwoSidedTab {
+    std::array<const char*, 4> points;  // X, Y of A, then of B
+    std::array<const char*, 6> results; // M from A (X, Y), M from B (X, Y), DX, DY
+    const char* title;
+};
+
+constexpr TwoSidedTab kForwardTab{{"XA_B", "YA_B", "XB_B", "YB_B"},
+                                  {"XM1_B", "YM1_B", "XM2_B", "YM2_B", "DX_B", "DY_B"},
+                                  kForwardTitle};
+constexpr TwoSidedTab kSideTab{{"XXA_B", "YYA_B", "XXB_B", "YYB_B"},
+                               {"XXM1_B", "YYM1_B", "XXM2_B", "YYM2_B", "DXX_B", "DYY_B"},
+                               kSideTitle};
+
+double readField(const Form& window, const char* name) { return readNumber(window.text(name)); }
+
+float readAngle(const Form& window, const char* name)
+{
+    return gradsToRadians(readField(window, name));
+}
+
+void writeAngle(Form& window, const char* name, float radians)
+{
+    window.setText(name, writeDouble(radiansToGrads(radians)));
+}
+
+// An angle typed beyond the single range cannot be stored.
+bool storable(std::initializer_list<float> angles)
+{
+    for (float a : angles)
+        if (!std::isfinite(a))
+            return false;
+    return true;
+}
+
+void readPoints(const Form& window, const TwoSidedTab& tab, State& s)
+{
+    s.XA = readField(window, tab.points[0]);
+    s.YA = readField(window, tab.points[1]);
+    s.XB = readField(window, tab.points[2]);
+    s.YB = readField(window, tab.points[3]);
+}
+
+// Runs the solver on the stored A, B, alpha and beta and shows both solutions
+// and their discrepancy. Without a finite solution the result fields are
+// emptied, so that no earlier result stands beside the new inputs.
+void solveAndShow(Form& window, const TwoSidedTab& tab, State& s)
+{
+    if (!YPOLOG_EMPROS(s, window)) {
+        for (const char* name : tab.results)
+            window.setText(name, "");
+        window.showError(kNoSolution, tab.title);
+        return;
+    }
+    window.setText(tab.results[0], writeDouble(s.XM1));
+    window.setText(tab.results[1], writeDouble(s.YM1));
+    window.setText(tab.results[2], writeDouble(s.XM2));
+    window.setText(tab.results[3], writeDouble(s.YM2));
+    window.setText(tab.results[4], writeSingle(s.DX));
+    window.setText(tab.results[5], writeSingle(s.DY));
+}
+
+} // namespace
+
+void forwardIntersection(Form& window, State& s)
+{
+    readPoints(window, kForwardTab, s);
+    s.ALPHA = readAngle(window, "A_B");
+    s.BETA = readAngle(window, "B_B");
+    const double alpha = s.ALPHA;
+    const double beta = s.BETA;
+
+    // The two angles must leave room for the angle at M.
+    if (!storable({s.ALPHA, s.BETA}) || single(alpha + beta) > single(PI_APPROX)) {
+        window.showError(kAngleError, kForwardTitle);
+        return;
+    }
+    window.setText("LM", writeDouble(radiansToGrads((PI_APPROX - alpha) - beta)));
+    solveAndShow(window, kForwardTab, s);
+}
+
+void sideIntersection(Form& window, State& s)
+{
+    readPoints(window, kSideTab, s);
+    s.ALPHA = readAngle(window, "AA_B");
+    s.MU = readAngle(window, "MM_B");
+    s.BETA = readAngle(window, "BB_B");
+    if (!storable({s.ALPHA, s.MU, s.BETA})) {
+        window.showError(kAngleError, kSideTitle);
+        return;
+    }
+
+    // A missing alpha, or else a missing beta, completes the half circle.
+    if (s.ALPHA == 0)
+        s.ALPHA = single((PI_APPROX - double(s.BETA)) - double(s.MU));
+    else if (s.BETA == 0)
+        s.BETA = single((PI_APPROX - double(s.ALPHA)) - double(s.MU));
+
+    // The three angles of the triangle must close the half circle.
+    const float sum = single((double(s.MU) + double(s.ALPHA)) + double(s.BETA));
+    if (!closes(sum, PI_APPROX, s.MU, s.ALPHA, s.BETA)) {
+        window.showError(kAngleError, kSideTitle);
+        return;
+    }
+    writeAngle(window, "AA_B", s.ALPHA);
+    writeAngle(window, "BB_B", s.BETA);
+    solveAndShow(window, kSideTab, s);
+}
+
+void resection(Form& window, State& s)
+{
+    s.XA = readField(window, "XXXA_B");
+    s.YA = readField(window, "YYYA_B");
+    s.XB = readField(window, "XXXB_B");
+    s.YB = readField(window, "YYYB_B");
+    s.XC = readField(window, "XXXC_B");
+    s.YC = readField(window, "YYYC_B");
+    s.ALPHA = readAngle(window, "AAA_B");
+    s.BETA = readAngle(window, "BBB_B");
+    s.GAMMA = readAngle(window, "CCC_B");
+    if (!storable({s.ALPHA, s.BETA, s.GAMMA})) {
+        window.showError(kAngleError, kResectionTitle);
+        return;
+    }
+
+    // One missing angle at M completes the full circle.
+    if (s.ALPHA == 0)
+        s.ALPHA = single((FULL_CIRCLE - double(s.BETA)) - double(s.GAMMA));
+    else if (s.BETA == 0)
+        s.BETA = single((FULL_CIRCLE - double(s.ALPHA)) - double(s.GAMMA));
+    else if (s.GAMMA == 0)
+        s.GAMMA = single((FULL_CIRCLE - double(s.ALPHA)) - double(s.BETA));
+
+    // The three angles at M must close the full circle.
+    const float sum = single((double(s.BETA) + double(s.ALPHA)) + double(s.GAMMA));
+    if (!closes(sum, FULL_CIRCLE, s.BETA, s.ALPHA, s.GAMMA)) {
+        window.showError(kAngleError, kResectionTitle);
+        return;
+    }
+    writeAngle(window, "AAA_B", s.ALPHA);
+    writeAngle(window, "BBB_B", s.BETA);
+    writeAngle(window, "CCC_B", s.GAMMA);
+
+    // The triangle's angles at A and B from the bearings; the one at C closes
+    // the half circle.
+    const double toC = YPOLOGISMOS_G(s.XA, s.YA, s.XC, s.YC, window);
+    const double toB = YPOLOGISMOS_G(s.XA, s.YA, s.XB, s.YB, window);
+    float TA = single(toC - toB);
+    if (TA < 0)
+        TA = single(double(TA) + FULL_CIRCLE);
+    const double toA = YPOLOGISMOS_G(s.XB, s.YB, s.XA, s.YA, window);
+    const double fromBToC = YPOLOGISMOS_G(s.XB, s.YB, s.XC, s.YC, window);
+    float TB = single(toA - fromBToC);
+    if (TB < 0)
+        TB = single(double(TB) + FULL_CIRCLE);
+    const float TC = single(PI_APPROX - (double(TB) + double(TA)));
+    writeAngle(window, "LA", TA);
+    writeAngle(window, "LB", TB);
+    writeAngle(window, "LC", TC);
+
+    const auto noSolution = [&] {
+        window.setText("XXXM_B", "");
+        window.setText("YYYM_B", "");
+        window.showError(kNoSolution, kResectionTitle);
+    };
+
+    // Known points on one line (two of them coinciding included) form no
+    // triangle, and the weights would give a finite but meaningless M.
+    if ((s.XB - s.XA) * (s.YC - s.YA) - (s.YB - s.YA) * (s.XC - s.XA) == 0) {
+        noSolution();
+        return;
+    }
+
+    // Tienstra's weights, written with sines. A divisor vanishes when M lies
+    // on the circle through A, B and C.
+    const auto weight = [](float observed, float triangle, bool& ok) {
+        const double divisor = std::sin(double(observed) - double(triangle));
+        if (divisor == 0) {
+            ok = false;
+            return 0.0f;
+        }
+        return single((std::sin(double(observed)) * std::sin(double(triangle))) / divisor);
+    };
+    bool ok = true;
+    const double KA = weight(s.ALPHA, TA, ok);
+    const double KB = weight(s.BETA, TB, ok);
+    const double KC = weight(s.GAMMA, TC, ok);
+    const double sumK = (KB + KA) + KC;
+    if (!ok || sumK == 0) {
+        noSolution();
+        return;
+    }
+    const double XM = (KB * s.XB + KA * s.XA + KC * s.XC) / sumK;
+    const double YM = (KB * s.YB + KA * s.YA + KC * s.YC) / sumK;
+    if (!(std::isfinite(KA) && std::isfinite(KB) && std::isfinite(KC) && std::isfinite(XM) &&
+          std::isfinite(YM))) {
+        noSolution();
+        return;
+    }
+    s.XM1 = XM;
+    s.YM1 = YM;
+    window.setText("XXXM_B", writeDouble(s.XM1));
+    window.setText("YYYM_B", writeDouble(s.YM1));
+}
+
+} // namespace veltrix::intersection

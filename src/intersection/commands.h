@@ -1,0 +1,28 @@
+// The compute commands of the intersection window's three tabs. Each reads its
+// tab's fields into the window's record, checks the angles, solves, and writes
+// its results into the tab's controls, or shows a message and stops.
+#pragma once
+
+#include "intersection/state.h"
+#include "shell/form.h"
+
+namespace veltrix::intersection {
+
+inline constexpr const char* kForwardTitle = "ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ";
+inline constexpr const char* kSideTitle = "ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ";
+inline constexpr const char* kResectionTitle = "ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ";
+inline constexpr const char* kAngleError = "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ";
+inline constexpr const char* kNoSolution = "ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ";
+
+// Tab "ΕΜΠΡΟΣΘΟΤΟΜΙΑ": A, B, alpha and beta give M twice and the discrepancy.
+void forwardIntersection(Form& window, State& s);
+
+// Tab "ΠΛΑΓΙΟΤΟΜΙΑ": as the forward intersection, with mu measured too and a
+// missing alpha or beta completed from the half circle.
+void sideIntersection(Form& window, State& s);
+
+// Tab "ΟΠΙΣΘΟΤΟΜΙΑ": M from A, B, C and the three angles measured at M, one
+// of which may be completed from the full circle.
+void resection(Form& window, State& s);
+
+} // namespace veltrix::intersection

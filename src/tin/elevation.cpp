@@ -1,0 +1,76 @@
+#include "tin/elevation.h"
+
+#include "shell/numtext.h"
+
+#include <cmath>
+#include <string>
+
+namespace veltrix::tin {
+namespace {
+
+bool allFinite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+std::string fieldName(int number) { return "Text" + std::to_string(number); }
+
+} // namespace
+
+Result elevation(const Vertex& v1, const Vertex& v2, const Vertex& v3, double xp, double yp)
+{
+    using numtext::roundTrip;
+
+    // Differences from vertex 2, each rounded to 15 significant digits.
+    const double a1 = roundTrip(v1.x - v2.x);
+    const double b1 = roundTrip(v1.y - v2.y);
+    const double c1 = roundTrip(v1.z - v2.z);
+    const double a2 = roundTrip(v3.x - v2.x);
+    const double b2 = roundTrip(v3.y - v2.y);
+    const double c2 = roundTrip(v3.z - v2.z);
+    // The writing rule gives no text for a difference that overflowed, and that
+    // empty text would read back as 0: test the differences before rounding.
+    if (!allFinite({v1.x - v2.x, v1.y - v2.y, v1.z - v2.z, v3.x - v2.x, v3.y - v2.y, v3.z - v2.z}))
+        return {Outcome::Overflow, 0};
+
+    // Normal of the plane: (a1, b1, c1) x (a2, b2, c2).
+    const double A = b1 * c2 - c1 * b2;
+    const double B = c1 * a2 - a1 * c2;
+    const double C = a1 * b2 - b1 * a2;
+    if (C == 0)
+        return {Outcome::NotATriangle, 0};
+
+    // The plane's constant from vertex 1, then the elevation at the point.
+    const double D = -((A * v1.x + B * v1.y) + C * v1.z);
+    const double z = -(((D + A * xp) + B * yp) / C);
+    if (!allFinite({A, B, C, D, z}))
+        return {Outcome::Overflow, 0};
+    return {Outcome::Elevation, z};
+}
+
+void compute(Form& window)
+{
+    double in[11];
+    for (int i = 0; i < 11; ++i)
+        in[i] = numtext::readNumber(window.text(fieldName(i + 1)));
+
+    const Result r = elevation({in[0], in[1], in[2]}, {in[3], in[4], in[5]},
+                               {in[6], in[7], in[8]}, in[9], in[10]);
+    if (r.outcome == Outcome::Elevation) {
+        window.setText("Text12", numtext::writeDouble(r.z));
+        return;
+    }
+    window.setText("Text12", "");
+    window.showError(r.outcome == Outcome::NotATriangle ? kNotATriangle : kOverflow, kTitle);
+}
+
+void clear(Form& window)
+{
+    for (int i = 1; i <= 12; ++i)
+        window.setText(fieldName(i), "");
+}
+
+} // namespace veltrix::tin
