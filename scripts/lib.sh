@@ -1,0 +1,47 @@
+# Shared by scripts/run and scripts/test: the Debian packages the project
+# needs, and their installation when they are missing.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# To build the program.
+build_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libxcb1-dev)
+# To run it: fonts that cover Greek, and the stand-ins for the fonts that the
+# windows name (Comic Neue for "Comic Sans MS", Liberation Sans for
+# "MS Sans Serif").
+run_packages=(fonts-dejavu-core fonts-comic-neue fonts-liberation2)
+# To test it: a virtual X server for the tests that start real windows, and
+# the locale sources from which a test makes a Greek locale.
+test_packages=(xvfb xauth locales)
+
+# ensure_packages PACKAGE... : installs what is missing (as root), or prints
+# the command that installs it and stops.
+ensure_packages() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    else
+        echo "Some packages are missing. Install them with:"
+        echo "  sudo apt-get install ${missing[*]}"
+        exit 1
+    fi
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+# configure_and_build DIR BUILD_TYPE [CMAKE_ARGS...]
+configure_and_build() {
+    local dir=$1 type=$2
+    shift 2
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+    cmake --build "$dir" --parallel "$jobs"
+}

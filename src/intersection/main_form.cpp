@@ -1,0 +1,170 @@
+#include "intersection/main_form.h"
+
+#include "intersection/commands.h"
+#include "intersection/main_form_layout.h"
+#include "shell/app.h"
+#include "shell/native_window.h"
+#include "shell/numtext.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <string_view>
+
+namespace veltrix::intersection {
+namespace {
+
+using namespace ui;
+
+const Control kWindowControls[] = {
+    {Kind::Button, "Command1", nullptr, 480, 464, 161, 41, "έξοδος"},
+};
+
+enum class OnEnter { Nothing, MoveFocus, Forward, Side, Resection };
+
+// What each input field does with Enter, and whether leaving it rewrites its
+// text with the number that it holds. Each tab's chain runs through the known
+// points' coordinates, then the angles, and ends in its tab's command. On the
+// side intersection tab the chain goes from alpha straight to mu; beta is
+// outside it, and mu keeps its text as typed.
+struct InputField {
+    const char* name;
+    OnEnter enter;
+    const char* next;
+    bool normalised;
+};
+
+const InputField kInputFields[] = {
+    {"XA_B", OnEnter::MoveFocus, "YA_B", true},
+    {"YA_B", OnEnter::MoveFocus, "XB_B", true},
+    {"XB_B", OnEnter::MoveFocus, "YB_B", true},
+    {"YB_B", OnEnter::MoveFocus, "A_B", true},
+    {"A_B", OnEnter::MoveFocus, "B_B", true},
+    {"B_B", OnEnter::Forward, nullptr, true},
+    {"XXA_B", OnEnter::MoveFocus, "YYA_B", true},
+    {"YYA_B", OnEnter::MoveFocus, "XXB_B", true},
+    {"XXB_B", OnEnter::MoveFocus, "YYB_B", true},
+    {"YYB_B", OnEnter::MoveFocus, "AA_B", true},
+    {"AA_B", OnEnter::MoveFocus, "MM_B", true},
+    {"MM_B", OnEnter::Side, nullptr, false},
+    {"BB_B", OnEnter::Nothing, nullptr, true},
+    {"XXXA_B", OnEnter::MoveFocus, "YYYA_B", true},
+    {"YYYA_B", OnEnter::MoveFocus, "XXXB_B", true},
+    {"XXXB_B", OnEnter::MoveFocus, "YYYB_B", true},
+    {"YYYB_B", OnEnter::MoveFocus, "XXXC_B", true},
+    {"XXXC_B", OnEnter::MoveFocus, "YYYC_B", true},
+    {"YYYC_B", OnEnter::MoveFocus, "AAA_B", true},
+    {"AAA_B", OnEnter::MoveFocus, "BBB_B", true},
+    {"BBB_B", OnEnter::MoveFocus, "CCC_B", true},
+    {"CCC_B", OnEnter::Resection, nullptr, true},
+};
+
+const InputField* inputField(const QObject* o)
+{
+    const QString name = o->objectName();
+    for (const InputField& f : kInputFields)
+        if (name == QLatin1String(f.name))
+            return &f;
+    return nullptr;
+}
+
+constexpr int kSideTab = 1;
+
+} // namespace
+
+MainForm::MainForm(QWidget* parent) : QWidget(parent), controls_(this), form_(controls_)
+{
+    setObjectName("Main_Form");
+    setWindowIcon(programIcon());
+    resize(659, 513);
+
+    tabs_ = new TabControl(this);
+    tabs_->setObjectName("SSTab1");
+    tabs_->setGeometry(16, 24, 633, 417);
+    controls_.addContainer("SSTab1", tabs_);
+    for (int i = 0; i < 3; ++i) {
+        const layout::Tab& tab = layout::tab(i);
+        controls_.addContainer(layout::kPageNames[i], tabs_->addPage(QString::fromUtf8(tab.caption)));
+        controls_.add(tab.controls);
+        controls_.add(tab.lines); // beneath the captions and fields of the sketch
+    }
+    controls_.add(kWindowControls);
+    tabs_->setCurrentIndex(kSideTab);
+
+    for (const InputField& f : kInputFields)
+        controls_.find(f.name)->installEventFilter(this);
+
+    connect(controls_.get<QPushButton>("RUN1"), &QPushButton::clicked, this, &MainForm::runForward);
+    connect(controls_.get<QPushButton>("RUN2"), &QPushButton::clicked, this, &MainForm::runSide);
+    connect(controls_.get<QPushButton>("RUN3"), &QPushButton::clicked, this,
+            &MainForm::runResection);
+    connect(controls_.get<QPushButton>("Command1"), &QPushButton::clicked, this, &QWidget::close);
+
+    controls_.find("XXA_B")->setFocus();
+    native::clearTitle(this);
+    native::skipTaskbar(this);
+}
+
+MainForm::~MainForm()
+{
+    // The fields lose the focus while the window is taken apart; nothing is
+    // to be normalised then.
+    for (const InputField& f : kInputFields)
+        if (QWidget* w = controls_.find(f.name))
+            w->removeEventFilter(this);
+}
+
+void MainForm::runForward() { forwardIntersection(form_, state_); }
+
+void MainForm::runSide() { sideIntersection(form_, state_); }
+
+void MainForm::runResection() { resection(form_, state_); }
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const InputField* field = inputField(watched);
+    if (!field)
+        return QWidget::eventFilter(watched, event);
+
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        switch (field->enter) {
+        case OnEnter::Nothing:
+            break;
+        case OnEnter::MoveFocus:
+            controls_.find(field->next)->setFocus(Qt::OtherFocusReason);
+            break;
+        case OnEnter::Forward:
+            runForward();
+            break;
+        case OnEnter::Side:
+            runSide();
+            break;
+        case OnEnter::Resection:
+            runResection();
+            break;
+        }
+        return false; // the key goes on to the field, which ignores it
+    }
+
+    if (event->type() == QEvent::FocusOut && field->normalised) {
+        // Only when the focus goes to another control of this window: not
+        // when another window or a message box takes it, nor a field's own
+        // context menu.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const QWidget* next = QApplication::focusWidget();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next &&
+            next->window() == this) {
+            auto* edit = static_cast<QLineEdit*>(watched);
+            form_.setText(field->name, numtext::normalise(edit->text().toStdString()));
+        }
+    }
+    return false;
+}
+
+} // namespace veltrix::intersection

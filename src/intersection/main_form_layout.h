@@ -1,0 +1,24 @@
+// The layout of the intersection window's three tabs, as tables.
+#pragma once
+
+#include "shell/controls.h"
+
+#include <span>
+
+namespace veltrix::intersection::layout {
+
+// The containers that the tables refer to: the window creates the tab control
+// "SSTab1" and its three pages, registered under these names. Positions on a
+// page are relative to the tab control's top-left corner, tab row included.
+inline constexpr const char* kPageNames[3] = {"Tab0", "Tab1", "Tab2"};
+
+struct Tab {
+    const char* caption;
+    std::span<const ui::Control> controls; // containers before their contents
+    std::span<const ui::Line> lines;
+};
+
+// Tab 0 "ΕΜΠΡΟΣΘΟΤΟΜΙΑ", tab 1 "ΠΛΑΓΙΟΤΟΜΙΑ", tab 2 "ΟΠΙΣΘΟΤΟΜΙΑ".
+const Tab& tab(int index);
+
+} // namespace veltrix::intersection::layout

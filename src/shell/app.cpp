@@ -1,0 +1,31 @@
+#include "shell/app.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+
+namespace veltrix::ui {
+
+void setUpApplication(QApplication& app)
+{
+    // The same look on every desktop, and colours of the program's own for
+    // its button faces.
+    if (QStyle* fusion = QStyleFactory::create("Fusion"))
+        app.setStyle(fusion);
+    // The windows are laid out for a narrow sans-serif dialog font. Where it
+    // is missing, a metric-compatible sans serif with Greek takes its place.
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"});
+    QFont dialog("MS Sans Serif");
+    dialog.setPointSizeF(8.25);
+    app.setFont(dialog);
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addFile(QString(":/veltrix/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace veltrix::ui

@@ -1,0 +1,288 @@
+#include "shell/controls.h"
+
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrix::ui {
+
+QColor color(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+QFont font(const Look& look)
+{
+    QFont f(QString::fromLatin1(look.family));
+    f.setPointSizeF(look.points);
+    f.setBold(look.bold);
+    f.setUnderline(look.underline);
+    f.setItalic(false);
+    return f;
+}
+
+namespace {
+
+// Font and colours set explicitly on every control, so that nothing is
+// inherited from its container (a frame's coloured caption, for instance).
+void applyLook(QWidget* w, const Look& look, QPalette::ColorRole backgroundRole)
+{
+    w->setFont(font(look));
+    QPalette p = w->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, color(look.text));
+    if (look.background) {
+        p.setColor(backgroundRole, color(*look.background));
+        if (backgroundRole == QPalette::Window)
+            w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A caption wider than its label, in a stand-in font wider than the one the
+// window was laid out for, is set a little smaller so that it shows whole.
+void fitCaption(QLabel* label, int width)
+{
+    const int room = width - 2 * label->frameWidth();
+    QFont f = label->font();
+    const qreal needed = QFontMetricsF(f).horizontalAdvance(label->text());
+    if (needed <= room || needed <= 0)
+        return;
+    f.setPointSizeF(std::floor(f.pointSizeF() * room / needed * 4) / 4);
+    label->setFont(f);
+}
+
+} // namespace
+
+Controls::Controls(QWidget* window) : window_(window) {}
+
+QWidget* Controls::container(const char* name) const
+{
+    if (!name)
+        return window_;
+    QWidget* c = find(name);
+    Q_ASSERT_X(c, "Controls", name);
+    return c ? c : window_;
+}
+
+void Controls::remember(const char* name, QWidget* widget)
+{
+    if (!name)
+        return;
+    widget->setObjectName(QString::fromLatin1(name));
+    byName_[name] = widget;
+}
+
+void Controls::addContainer(const char* name, QWidget* container) { remember(name, container); }
+
+QWidget* Controls::find(std::string_view name) const
+{
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void Controls::add(std::span<const Control> table)
+{
+    for (const Control& c : table) {
+        QWidget* parent = container(c.parent);
+        const Look& look = *c.look;
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case Kind::Label: {
+            auto* label = new QLabel(qs(c.caption), parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(look.align);
+            if (look.sunken)
+                label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+            applyLook(label, look, QPalette::Window);
+            fitCaption(label, c.w);
+            w = label;
+            break;
+        }
+        case Kind::Field:
+        case Kind::ResultField: {
+            auto* field = new QLineEdit(parent);
+            field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            field->setReadOnly(c.kind == Kind::ResultField);
+            applyLook(field, look, QPalette::Base);
+            w = field;
+            break;
+        }
+        case Kind::Button: {
+            auto* button = new WrappingButton(qs(c.caption), parent);
+            button->setAutoDefault(true); // Enter presses the focused button
+            applyLook(button, look, QPalette::Button);
+            w = button;
+            break;
+        }
+        case Kind::Frame: {
+            auto* frame = new QGroupBox(qs(c.caption), parent);
+            // The caption's colour; the controls inside set their own.
+            applyLook(frame, look, QPalette::Window);
+            w = frame;
+            break;
+        }
+        }
+        w->setGeometry(c.x, c.y, c.w, c.h);
+        remember(c.name, w);
+    }
+}
+
+void Controls::add(std::span<const Line> table)
+{
+    for (const Line& l : table)
+        remember(l.name, new LineWidget(container(l.parent), l));
+}
+
+// ---- WidgetForm ----------------------------------------------------------------
+
+std::string WidgetForm::text(std::string_view control) const
+{
+    QWidget* w = controls_.find(control);
+    if (auto* field = qobject_cast<QLineEdit*>(w))
+        return field->text().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text().toStdString();
+    Q_ASSERT_X(false, "WidgetForm::text", std::string(control).c_str());
+    return {};
+}
+
+void WidgetForm::setText(std::string_view control, std::string_view text)
+{
+    QWidget* w = controls_.find(control);
+    const QString t = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    if (auto* field = qobject_cast<QLineEdit*>(w)) {
+        field->setText(t);
+        // Show the leading digits when the number is wider than the field.
+        field->setCursorPosition(0);
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(t);
+        // A computed value wider than its label widens it toward the left, so
+        // that it keeps standing right before its unit mark.
+        const int needed = label->sizeHint().width();
+        if (needed > label->width()) {
+            const QRect g = label->geometry();
+            label->setGeometry(g.right() + 1 - needed, g.y(), needed, g.height());
+        }
+        return;
+    }
+    Q_ASSERT_X(false, "WidgetForm::setText", std::string(control).c_str());
+}
+
+void WidgetForm::showError(std::string_view message, std::string_view title)
+{
+    showMessage(controls_.window(), QString::fromUtf8(title.data(), qsizetype(title.size())),
+                QString::fromUtf8(message.data(), qsizetype(message.size())), true);
+}
+
+void showMessage(QWidget* over, const QString& title, const QString& text, bool error)
+{
+    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, title, text,
+                    QMessageBox::Ok, over);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// ---- LineWidget ----------------------------------------------------------------
+
+LineWidget::LineWidget(QWidget* parent, const Line& line)
+    : QWidget(parent), colour_(color(line.colour)), width_(line.width)
+{
+    const int pad = line.width;
+    const QRect box = QRect(QPoint(std::min(line.x1, line.x2), std::min(line.y1, line.y2)),
+                            QPoint(std::max(line.x1, line.x2), std::max(line.y1, line.y2)))
+                          .adjusted(-pad, -pad, pad, pad);
+    setGeometry(box);
+    from_ = QPoint(line.x1, line.y1) - box.topLeft();
+    to_ = QPoint(line.x2, line.y2) - box.topLeft();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    lower(); // beneath the fields and captions that stand on the sketch
+}
+
+void LineWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(from_, to_);
+}
+
+// ---- WrappingButton --------------------------------------------------------------
+
+void WrappingButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (isDown())
+        r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    p.setPen(palette().color(QPalette::ButtonText));
+    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, caption);
+}
+
+// ---- TabControl ------------------------------------------------------------------
+
+TabControl::TabControl(QWidget* parent)
+    : QWidget(parent), bar_(new QTabBar(this)), pages_(new QStackedWidget(this))
+{
+    bar_->setExpanding(true);
+    bar_->setDrawBase(false);
+    bar_->setUsesScrollButtons(false);
+    // A click on a tab takes the focus, so that it never falls by itself into
+    // a field of the page that appears.
+    bar_->setFocusPolicy(Qt::StrongFocus);
+    connect(bar_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+}
+
+QWidget* TabControl::addPage(const QString& caption)
+{
+    auto* page = new QWidget;
+    pages_->addWidget(page);
+    bar_->addTab(caption);
+    bar_->raise();
+    return page;
+}
+
+QWidget* TabControl::page(int index) const { return pages_->widget(index); }
+
+int TabControl::currentIndex() const { return bar_->currentIndex(); }
+
+void TabControl::setCurrentIndex(int index) { bar_->setCurrentIndex(index); }
+
+void TabControl::resizeEvent(QResizeEvent*)
+{
+    pages_->setGeometry(rect());
+    // One row of tabs across the whole control, as wide as each other.
+    bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+}
+
+void TabControl::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.tabBarSize = bar_->sizeHint();
+    frame.rect = rect().adjusted(0, bar_->sizeHint().height() - 1, 0, 0);
+    frame.selectedTabRect = bar_->tabRect(bar_->currentIndex());
+    p.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+} // namespace veltrix::ui

@@ -1,0 +1,20 @@
+// Veltrix: the start menu opens the two calculators; the program ends when
+// its last window closes.
+#include "shell/app.h"
+#include "shell/shell.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // The program counts its own windows: Qt's rule would end it while a
+    // tool window is still open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    veltrix::ui::setUpApplication(app);
+
+    veltrix::ui::Shell shell;
+    QObject::connect(&shell, &veltrix::ui::Shell::lastWindowClosed, &app, &QCoreApplication::quit);
+    shell.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,64 @@
+#include "shell/menu_window.h"
+
+#include "shell/app.h"
+#include "shell/native_window.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+
+namespace veltrix::ui {
+namespace {
+
+const Look kTitle{.family = "Comic Sans MS", .points = 18, .text = kRed,
+                  .background = kLightYellow, .align = Qt::AlignCenter, .sunken = true};
+const Look kPicture{.background = kLightYellow, .align = Qt::AlignCenter, .sunken = true};
+const Look kBigButton{.family = "Comic Sans MS", .points = 12, .background = kYellow};
+const Look kSmallButton{.family = "Comic Sans MS", .points = 6.75, .background = kLightYellow};
+
+const Control kControls[] = {
+    {Kind::Label, "Label1", nullptr, 136, 16, 265, 41, "Veltrix 1.01", &kTitle},
+    {Kind::Label, "Picture1", nullptr, 152, 64, 233, 217, "", &kPicture},
+    {Kind::Button, "Command1", nullptr, 32, 296, 201, 57, "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΣΕ ΤΙΝ", &kBigButton},
+    {Kind::Button, "Command2", nullptr, 272, 296, 217, 57, "ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ ", &kBigButton},
+    {Kind::Button, "Command4", nullptr, 456, 424, 57, 25, "about...", &kSmallButton},
+};
+
+const char* const kNotice =
+    "Το Veltrix διανέμεται δωρεάν, χωρίς καμία εγγύηση. Τα αποτελέσματά του "
+    "χρησιμοποιούνται με ευθύνη του χρήστη.";
+
+} // namespace
+
+MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), controls_(this)
+{
+    setObjectName("menu");
+    setWindowIcon(programIcon());
+    resize(536, 483);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color(kLightYellow));
+    setPalette(p);
+
+    controls_.add(kControls);
+    auto* picture = controls_.get<QLabel>("Picture1");
+    picture->setPixmap(QPixmap(":/veltrix/logo.png"));
+    picture->setFocusPolicy(Qt::StrongFocus);
+
+    auto* tin = controls_.get<QPushButton>("Command1");
+    auto* intersection = controls_.get<QPushButton>("Command2");
+    auto* about = controls_.get<QPushButton>("Command4");
+    setTabOrder(tin, intersection);
+    setTabOrder(intersection, about);
+    setTabOrder(about, picture);
+    tin->setFocus();
+
+    native::clearTitle(this);
+
+    connect(tin, &QPushButton::clicked, this, &MenuWindow::openTin);
+    connect(intersection, &QPushButton::clicked, this, &MenuWindow::openIntersection);
+    connect(about, &QPushButton::clicked, this,
+            [this] { showMessage(this, kProgramTitle, QString::fromUtf8(kNotice), false); });
+}
+
+} // namespace veltrix::ui

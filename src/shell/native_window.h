@@ -1,0 +1,19 @@
+// Window-manager hints that Qt has no portable call for. Where the platform
+// has no such hint these do nothing.
+#pragma once
+
+class QWidget;
+
+namespace veltrix::ui::native {
+
+// Leaves a top-level window out of the taskbar and the pager without making
+// it a tool window, so that it keeps its minimise and maximise buttons. Call
+// before the window is first shown.
+void skipTaskbar(QWidget* window);
+
+// Leaves the title bar without text. (Qt writes the program's name into the
+// title of a window whose title is empty.) Call before the window is first
+// shown.
+void clearTitle(QWidget* window);
+
+} // namespace veltrix::ui::native

@@ -1,0 +1,9 @@
+#include "shell/native_window.h"
+
+namespace veltrix::ui::native {
+
+void skipTaskbar(QWidget*) {}
+
+void clearTitle(QWidget*) {}
+
+} // namespace veltrix::ui::native

@@ -1,0 +1,91 @@
+#include "shell/shell.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace veltrix::ui {
+
+Shell::Shell() = default;
+
+// Windows still open belong to the program, not to the shell: they are
+// closed here only when the shell itself goes away before them.
+Shell::~Shell()
+{
+    for (QWidget* w : {static_cast<QWidget*>(menu_), static_cast<QWidget*>(tin_),
+                       static_cast<QWidget*>(intersection_)})
+        if (w) {
+            w->disconnect(this);
+            delete w;
+        }
+}
+
+void centre(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame, where the platform already knows it, is centred with the
+    // window; a window manager that adds it only when the window is shown
+    // leaves the client area centred instead.
+    window->winId();
+    const QRect area = screen->availableGeometry();
+    const QSize frame = window->frameGeometry().size();
+    window->move(area.x() + (area.width() - frame.width()) / 2,
+                 area.y() + (area.height() - frame.height()) / 2);
+}
+
+// Counts the program's windows itself: the program ends when the last one is
+// destroyed, whatever its kind (Qt's own rule leaves tool windows out).
+void Shell::track(QWidget* window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    ++open_;
+    connect(window, &QObject::destroyed, this, [this] {
+        if (--open_ == 0)
+            emit lastWindowClosed();
+    });
+}
+
+void Shell::present(QWidget* window)
+{
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Shell::start()
+{
+    if (menu_)
+        return;
+    menu_ = new MenuWindow;
+    connect(menu_, &MenuWindow::openTin, this, &Shell::openTin);
+    connect(menu_, &MenuWindow::openIntersection, this, &Shell::openIntersection);
+    track(menu_);
+    centre(menu_);
+    present(menu_);
+}
+
+void Shell::openTin()
+{
+    if (!tin_) {
+        tin_ = new tin::TinWindow;
+        track(tin_);
+        centre(tin_);
+    }
+    present(tin_);
+}
+
+void Shell::openIntersection()
+{
+    if (!intersection_) {
+        intersection_ = new intersection::MainForm;
+        track(intersection_);
+        centre(intersection_);
+    }
+    present(intersection_);
+}
+
+} // namespace veltrix::ui

@@ -1,0 +1,127 @@
+#include "tin/tin_window.h"
+
+#include "tin/elevation.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace veltrix::tin {
+namespace {
+
+using namespace ui;
+
+const Look kHeading{.points = 18, .underline = true, .text = kRed, .background = kLightYellow};
+const Look kAbout{.family = "Comic Sans MS", .points = 6.75, .background = kWhite};
+const Look kGroup{.bold = true, .text = kBlue, .background = kLightYellow, .align = Qt::AlignCenter};
+const Look kGroupOnYellow{.bold = true, .text = kBlue, .background = kYellow,
+                          .align = Qt::AlignCenter};
+const Look kLetter{.points = 9.75, .bold = true, .background = kLightYellow, .align = Qt::AlignCenter};
+const Look kLetterLeft{.points = 9.75, .bold = true, .background = kLightYellow};
+const Look kTriangleMark{.points = 12, .bold = true, .text = kRed, .background = kLightYellow,
+                         .align = Qt::AlignCenter};
+const Look kSought{.bold = true, .align = Qt::AlignCenter}; // on the button-face colour
+const Look kZ{.points = 13.5, .bold = true, .background = kLightYellow, .align = Qt::AlignCenter};
+const Look kResult{.background = kBrightYellow};
+const Look kCompute{.points = 12, .bold = true, .background = kYellow};
+const Look kNew{.background = kYellow};
+const Look kExit{.bold = true};
+
+const Control kControls[] = {
+    {Kind::Label,  "Label18",  nullptr, 128,  16, 361, 33, "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ", &kHeading},
+    {Kind::Button, "Command4", nullptr, 264,  72,  57, 25, "about...", &kAbout},
+    // vertex 1, top left
+    {Kind::Label,  "Label1",   nullptr,  40,  64,  81, 15, "ΣΗΜΕΙΟ 1 ", &kGroup},
+    {Kind::Label,  "Label5",   nullptr,   8,  88,  17, 17, "Χ", &kLetter},
+    {Kind::Label,  "Label6",   nullptr,   8, 112,  17, 17, "Υ", &kLetter},
+    {Kind::Label,  "Label7",   nullptr,   8, 136,  17, 17, "Ζ", &kLetter},
+    {Kind::Field,  "Text1",    nullptr,  32,  80,  97, 25},
+    {Kind::Field,  "Text2",    nullptr,  32, 104,  97, 27},
+    {Kind::Field,  "Text3",    nullptr,  32, 128,  97, 27},
+    // vertex 2, top right
+    {Kind::Label,  "Label2",   nullptr, 496,  64,  73, 17, "ΣΗΜΕΙΟ 2 ", &kGroup},
+    {Kind::Label,  "Label8",   nullptr, 464,  88,   9, 17, "Χ", &kLetterLeft},
+    {Kind::Label,  "Label9",   nullptr, 464, 112,   9, 17, "Υ", &kLetterLeft},
+    {Kind::Label,  "Label10",  nullptr, 464, 136,   9, 17, "Ζ", &kLetterLeft},
+    {Kind::Field,  "Text4",    nullptr, 480,  80,  97, 27},
+    {Kind::Field,  "Text5",    nullptr, 480, 104,  97, 25},
+    {Kind::Field,  "Text6",    nullptr, 480, 128,  97, 27},
+    {Kind::Label,  "tri",      nullptr, 282, 144,  41, 20, "T I N", &kTriangleMark},
+    // the point sought, inside the triangle
+    {Kind::Label,  "Label4",   nullptr, 264, 176,  81, 17, "ΣΗΜΕΙΟ 4 ", &kGroupOnYellow},
+    {Kind::Label,  "Label14",  nullptr, 224, 200,   9, 17, "Χ", &kLetterLeft},
+    {Kind::Label,  "Label15",  nullptr, 224, 232,   9, 17, "Υ", &kLetterLeft},
+    {Kind::Field,  "Text10",   nullptr, 248, 192, 105, 25},
+    {Kind::Field,  "Text11",   nullptr, 248, 224, 105, 25},
+    {Kind::Label,  "Label17",  nullptr, 256, 264,  89, 17, "ΖΗΤΟΥΜΕΝΟ", &kSought},
+    {Kind::Label,  "Label16",  nullptr, 216, 288,  25, 33, "Ζ", &kZ},
+    {Kind::ResultField, "Text12", nullptr, 240, 280, 129, 41, "", &kResult},
+    // commands
+    {Kind::Button, "Command1", nullptr,  24, 352, 161, 33, "ΥΠΟΛΟΓΙΣΜΟΣ", &kCompute},
+    {Kind::Button, "Command2", nullptr,  56, 392,  89, 49, "ΝΕΟΣ ΥΠΟΛΟΙΣΜΟΣ", &kNew},
+    // vertex 3, at the bottom
+    {Kind::Label,  "Label3",   nullptr, 264, 456,  81, 17, "ΣΗΜΕΙΟ 3", &kGroup},
+    {Kind::Label,  "Label11",  nullptr, 232, 480,   9, 17, "Χ", &kLetterLeft},
+    {Kind::Label,  "Label12",  nullptr, 232, 504,   9, 17, "Υ", &kLetterLeft},
+    {Kind::Label,  "Label13",  nullptr, 232, 528,   9, 17, "Ζ", &kLetterLeft},
+    {Kind::Field,  "Text7",    nullptr, 248, 472, 105, 25},
+    {Kind::Field,  "Text8",    nullptr, 248, 496, 105, 25},
+    {Kind::Field,  "Text9",    nullptr, 248, 520, 105, 27},
+    {Kind::Button, "Command3", nullptr, 464, 464,  73, 25, "ΕΞΟΔΟΣ", &kExit},
+};
+
+// The fixed triangle of the sketch, vertex 1 top left, 2 top right, 3 below.
+const Line kLines[] = {
+    {"Line1", nullptr, 72, 160, 304, 448, kRed, 2},
+    {"Line2", nullptr, 304, 448, 528, 160, kRed, 2},
+    {"Line3", nullptr, 72, 160, 528, 160, kRed, 2},
+};
+
+const char* const kAboutText =
+    "Η εφαρμογή αυτή μπορεί να υπολογίσει οποιοδήποτε υψόμετρο μέσα σε ένα Τ.Ι.Ν (Δίκτυο "
+    "Ακανόνιστων Τριγώνων). Τα αποτελέσματα των υπολογισμών δίνονται με κάθε επιφύλαξη άν "
+    "και έχουν ελεχθεί αρκετές περιπτώσεις υπολογισμών. ";
+
+const char* const kFocusOrder[] = {"Text1", "Text2", "Text3", "Text4",    "Text5",    "Text6",
+                                   "Text7", "Text8", "Text9", "Text10",   "Text11",   "Command1",
+                                   "Text12", "Command2", "Command3", "Command4"};
+
+} // namespace
+
+TinWindow::TinWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      controls_(this), form_(controls_)
+{
+    setObjectName("y");
+    setWindowTitle("Υπολογισμός Υψομέτρου ΤΙΝ");
+    setFixedSize(603, 567);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color(kLightYellow));
+    setPalette(p);
+
+    controls_.add(kLines);
+    controls_.add(kControls);
+
+    // "ΖΗΤΟΥΜΕΝΟ" stands on the system's button-face colour.
+    auto* sought = controls_.get<QLabel>("Label17");
+    QPalette face = sought->palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    sought->setPalette(face);
+    sought->setAutoFillBackground(true);
+
+    for (std::size_t i = 1; i < std::size(kFocusOrder); ++i)
+        setTabOrder(controls_.find(kFocusOrder[i - 1]), controls_.find(kFocusOrder[i]));
+    controls_.find("Text1")->setFocus();
+
+    connect(controls_.get<QPushButton>("Command1"), &QPushButton::clicked, this,
+            [this] { compute(form_); });
+    connect(controls_.get<QPushButton>("Command2"), &QPushButton::clicked, this,
+            [this] { clear(form_); });
+    connect(controls_.get<QPushButton>("Command3"), &QPushButton::clicked, this, &QWidget::close);
+    connect(controls_.get<QPushButton>("Command4"), &QPushButton::clicked, this, [this] {
+        showMessage(this, kProgramTitle, QString::fromUtf8(kAboutText), false);
+    });
+}
+
+} // namespace veltrix::tin

@@ -1,0 +1,23 @@
+// The window "y": three vertices of a TIN triangle and the plan position of a
+// point, and the point's elevation.
+#pragma once
+
+#include "shell/controls.h"
+
+#include <QWidget>
+
+namespace veltrix::tin {
+
+class TinWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TinWindow(QWidget* parent = nullptr);
+
+    const ui::Controls& controls() const { return controls_; }
+
+private:
+    ui::Controls controls_;
+    ui::WidgetForm form_;
+};
+
+} // namespace veltrix::tin

@@ -1,0 +1,527 @@
+// The intersection window: layout, the Enter chains, leave-field
+// normalisation, and the compute buttons, on Qt's offscreen platform.
+#include "intersection/main_form.h"
+#include "shell/shell.h"
+#include "support/gui.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <memory>
+
+using namespace veltrix;
+using testsupport::activate;
+using testsupport::MessageCatcher;
+
+namespace {
+
+const QStringList kInputFields{"XA_B",   "YA_B",   "XB_B",   "YB_B",   "A_B",    "B_B",
+                               "XXA_B",  "YYA_B",  "XXB_B",  "YYB_B",  "AA_B",   "MM_B",
+                               "BB_B",   "XXXA_B", "YYYA_B", "XXXB_B", "YYYB_B", "XXXC_B",
+                               "YYYC_B", "AAA_B",  "BBB_B",  "CCC_B"};
+const QStringList kResultFields{"XM1_B",  "YM1_B",  "XM2_B",  "YM2_B",  "DX_B",
+                                "DY_B",   "XXM1_B", "YYM1_B", "XXM2_B", "YYM2_B",
+                                "DXX_B",  "DYY_B",  "XXXM_B", "YYYM_B"};
+
+int tabOf(const QString& field)
+{
+    return kInputFields.indexOf(field) < 6 ? 0 : kInputFields.indexOf(field) < 13 ? 1 : 2;
+}
+
+} // namespace
+
+class GuiMainForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opening();
+    void openingWhileOpenChangesNothing();
+    void reopeningAfterExitIsFresh();
+    void layout_data();
+    void layout();
+    void looks();
+
+    void enterAndLeave_data();
+    void enterAndLeave();
+    void leavingTheWindowDoesNotNormalise();
+    void resultFieldsCannotBeTypedInto();
+    void switchingTabsKeepsTexts();
+
+    void enterRunsTheButtonsCommand_data();
+    void enterRunsTheButtonsCommand();
+    void refusedAnglesChangeNoResult();
+    void longComputedAngleStaysBeforeItsUnit();
+
+private:
+    QLineEdit* field(const QString& name) const
+    {
+        return form()->controls().get<QLineEdit>(name.toStdString());
+    }
+    QLabel* label(const char* name) const { return form()->controls().get<QLabel>(name); }
+    intersection::MainForm* form() const { return shell_->intersection(); }
+    // Shows the field's tab, puts the focus in it and types the text.
+    void typeInto(const QString& name, const QString& text)
+    {
+        form()->tabs()->setCurrentIndex(tabOf(name));
+        QLineEdit* f = field(name);
+        QTest::mouseClick(f, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), f);
+        f->selectAll();
+        testsupport::typeText(f, text);
+    }
+
+    std::unique_ptr<ui::Shell> shell_;
+};
+
+void GuiMainForm::init()
+{
+    shell_ = std::make_unique<ui::Shell>();
+    shell_->start();
+    shell_->openIntersection();
+    QVERIFY(form());
+    QVERIFY(QTest::qWaitForWindowActive(form()));
+}
+
+void GuiMainForm::cleanup() { shell_.reset(); }
+
+void GuiMainForm::opening()
+{
+    intersection::MainForm* w = form();
+    QCOMPARE(w->objectName(), QString("Main_Form"));
+    QVERIFY(w->windowTitle().isEmpty());
+    QCOMPARE(w->size(), QSize(659, 513));
+    QCOMPARE(w->windowType(), Qt::Window);
+    // The usual title-bar buttons: nothing customised away.
+    QVERIFY(!(w->windowFlags() & Qt::CustomizeWindowHint));
+    QVERIFY(w->minimumSize() != w->maximumSize());
+
+    QCOMPARE(w->tabs()->currentIndex(), 1);
+    QCOMPARE(w->tabs()->tabBar()->count(), 3);
+    QCOMPARE(w->tabs()->tabBar()->tabText(0), QString("ΕΜΠΡΟΣΘΟΤΟΜΙΑ"));
+    QCOMPARE(w->tabs()->tabBar()->tabText(1), QString("ΠΛΑΓΙΟΤΟΜΙΑ"));
+    QCOMPARE(w->tabs()->tabBar()->tabText(2), QString("ΟΠΙΣΘΟΤΟΜΙΑ"));
+    for (const QString& f : kInputFields + kResultFields)
+        QVERIFY2(field(f) && field(f)->text().isEmpty(), qPrintable(f));
+    QCOMPARE(label("LM")->text(), QString(".....?"));
+    QCOMPARE(label("LA")->text(), QString("....?"));
+    QCOMPARE(label("LB")->text(), QString(".....?"));
+    QCOMPARE(label("LC")->text(), QString(".....?"));
+
+    const intersection::State& s = w->state();
+    for (double v : {s.XA, s.YA, s.XB, s.YB, s.XC, s.YC, s.XM1, s.YM1, s.XM2, s.YM2})
+        QCOMPARE(v, 0.0);
+    for (float v : {s.ALPHA, s.BETA, s.MU, s.GAMMA, s.DX, s.DY})
+        QCOMPARE(v, 0.0f);
+    // Only the selected tab's controls are shown.
+    QVERIFY(field("XXA_B")->isVisible());
+    QVERIFY(!field("XA_B")->isVisible() && !field("XXXA_B")->isVisible());
+}
+
+void GuiMainForm::openingWhileOpenChangesNothing()
+{
+    typeInto("XXXA_B", "500");
+    form()->move(form()->pos() + QPoint(25, 15));
+    const QPoint pos = form()->pos();
+    intersection::MainForm* before = form();
+    shell_->menu()->controls().get<QPushButton>("Command2")->click();
+    QCOMPARE(form(), before);
+    QCOMPARE(form()->tabs()->currentIndex(), 2);
+    QCOMPARE(field("XXXA_B")->text(), QString("500"));
+    QCOMPARE(form()->pos(), pos);
+    QCOMPARE(shell_->openWindows(), 2);
+}
+
+void GuiMainForm::reopeningAfterExitIsFresh()
+{
+    typeInto("A_B", "50");
+    typeInto("B_B", "60");
+    {
+        MessageCatcher catcher; // A and B both at 0, 0
+        testsupport::pressEnter(field("B_B"));
+        QCOMPARE(catcher.texts(), (QStringList{"ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ", "ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ"}));
+    }
+    QVERIFY(label("LM")->text() != ".....?");
+    QPointer<intersection::MainForm> first = form();
+    {
+        MessageCatcher none;
+        form()->controls().get<QPushButton>("Command1")->click(); // έξοδος
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(none.caught.empty());
+    }
+    QCOMPARE(shell_->openWindows(), 1);
+    shell_->openIntersection();
+    QVERIFY(QTest::qWaitForWindowActive(form()));
+    QCOMPARE(form()->tabs()->currentIndex(), 1);
+    QVERIFY(field("A_B")->text().isEmpty() && field("XM1_B")->text().isEmpty());
+    QCOMPARE(label("LM")->text(), QString(".....?"));
+    QCOMPARE(form()->state().ALPHA, 0.0f);
+}
+
+void GuiMainForm::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("geometry"); // relative to the container
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("tab control") << "SSTab1" << "Main_Form" << QRect(16, 24, 633, 417) << "";
+    QTest::newRow("exit") << "Command1" << "Main_Form" << QRect(480, 464, 161, 41) << "έξοδος";
+    QTest::newRow("tab 0 results") << "Frame3" << "SSTab1" << QRect(8, 48, 473, 121)
+                                   << "ΑΠΟΤΕΛΕΣΜΑΤΑ";
+    QTest::newRow("tab 0 data") << "Frame1" << "SSTab1" << QRect(16, 176, 585, 233) << "ΔΕΔΟΜΕΝΑ";
+    QTest::newRow("RUN1") << "RUN1" << "SSTab1" << QRect(488, 80, 113, 41) << "ΥΠΟΛΟΓΙΣΜΟΣ";
+    QTest::newRow("XA_B") << "XA_B" << "Frame1" << QRect(32, 128, 97, 19) << "";
+    QTest::newRow("B_B") << "B_B" << "Frame1" << QRect(384, 192, 57, 19) << "";
+    QTest::newRow("LM") << "LM" << "Frame1" << QRect(256, 56, 49, 17) << ".....?";
+    QTest::newRow("XM2_B") << "XM2_B" << "Frame5" << QRect(40, 24, 97, 19) << "";
+    QTest::newRow("discrepancy frame") << "Frame6" << "Frame3" << QRect(320, 24, 121, 81)
+                                       << "ΣΦΑΛΜΑ";
+    QTest::newRow("tab 1 results") << "Frame7" << "SSTab1" << QRect(8, 40, 481, 121)
+                                   << "ΑΠΟΤΕΛΕΣΜΑΤΑ";
+    QTest::newRow("solution with beta on the left") << "Frame10" << "Frame7"
+                                                    << QRect(16, 24, 145, 81)
+                                                    << "ΕΠΙΛΥΣΗ ΜΕ ΓΩΝΙΑ β";
+    QTest::newRow("MM_B") << "MM_B" << "Frame13" << QRect(264, 64, 57, 19) << "";
+    QTest::newRow("DYY_B") << "DYY_B" << "Frame9" << QRect(32, 48, 81, 19) << "";
+    QTest::newRow("RUN2") << "RUN2" << "SSTab1" << QRect(496, 80, 113, 41) << "ΥΠΟΛΟΓΙΣΜΟΣ";
+    QTest::newRow("tab 2 data") << "Frame16" << "SSTab1" << QRect(32, 40, 433, 345) << "ΔΕΔΟΜΕΝΑ";
+    QTest::newRow("XXXC_B") << "XXXC_B" << "Frame16" << QRect(56, 280, 97, 19) << "";
+    QTest::newRow("AAA_B") << "AAA_B" << "Frame16" << QRect(176, 208, 55, 19) << "";
+    QTest::newRow("LA") << "LA" << "Frame16" << QRect(152, 88, 33, 17) << "....?";
+    QTest::newRow("LC") << "LC" << "Frame16" << QRect(72, 240, 33, 17) << ".....?";
+    QTest::newRow("tab 2 results") << "Frame8" << "SSTab1" << QRect(416, 120, 185, 121)
+                                   << "ΑΠΟΤΕΛΕΣΜΑΤΑ";
+    QTest::newRow("XXXM_B") << "XXXM_B" << "Frame8" << QRect(48, 48, 113, 19) << "";
+}
+
+void GuiMainForm::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QWidget* w = form()->controls().find(name.toStdString());
+    QVERIFY(w);
+    QWidget* c = container == "Main_Form" ? form() : form()->controls().find(container.toStdString());
+    QVERIFY(c && c->isAncestorOf(w));
+    QCOMPARE(QRect(w->mapTo(c, QPoint(0, 0)), w->size()), geometry);
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        QCOMPARE(b->text(), caption);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        QCOMPARE(g->title(), caption);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        QCOMPARE(l->text(), caption);
+
+    // Resizing the window moves nothing.
+    form()->resize(900, 700);
+    QCOMPARE(QRect(w->mapTo(c, QPoint(0, 0)), w->size()), geometry);
+}
+
+void GuiMainForm::looks()
+{
+    const auto frame = [this](const char* n) { return form()->controls().get<QGroupBox>(n); };
+    QCOMPARE(frame("Frame1")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(frame("Frame16")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(frame("Frame3")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(frame("Frame8")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(frame("Frame4")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    QCOMPARE(frame("Frame1")->font().pointSizeF(), 9.75);
+    QVERIFY(frame("Frame1")->font().bold());
+    QCOMPARE(frame("Frame5")->font().pointSizeF(), 8.25);
+    QVERIFY(frame("Frame5")->font().bold());
+    for (const QString& f : kResultFields) {
+        QCOMPARE(field(f)->palette().color(QPalette::Base), QColor(255, 224, 192));
+        QVERIFY(field(f)->alignment() & Qt::AlignRight);
+    }
+    for (const QString& f : kInputFields) {
+        QVERIFY(!field(f)->isReadOnly());
+        QVERIFY(field(f)->alignment() & Qt::AlignRight);
+        QCOMPARE(field(f)->font().family(), QString("MS Sans Serif"));
+        QCOMPARE(field(f)->font().pointSizeF(), 8.25);
+    }
+    // A field's own text is black, not the blue of the data frame around it.
+    QCOMPARE(field("XA_B")->palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
+void GuiMainForm::enterAndLeave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("enter"); // the next field, "run" or "nothing"
+    QTest::addColumn<QString>("left");  // the text after leaving the field
+    QTest::addColumn<QString>("afterEnter"); // for the fields that stay focused
+
+    const QString n = "7.5";
+    QTest::newRow("XA_B") << "XA_B" << "YA_B" << n << QString("7.50 m");
+    QTest::newRow("YA_B") << "YA_B" << "XB_B" << n << QString("7.50 m");
+    QTest::newRow("XB_B") << "XB_B" << "YB_B" << n << QString("7.50 m");
+    QTest::newRow("YB_B") << "YB_B" << "A_B" << n << QString("7.50 m");
+    QTest::newRow("A_B") << "A_B" << "B_B" << n << QString("7.50 m");
+    QTest::newRow("B_B") << "B_B" << "run" << n << QString("7.50 m");
+    QTest::newRow("XXA_B") << "XXA_B" << "YYA_B" << n << QString("7.50 m");
+    QTest::newRow("YYA_B") << "YYA_B" << "XXB_B" << n << QString("7.50 m");
+    QTest::newRow("XXB_B") << "XXB_B" << "YYB_B" << n << QString("7.50 m");
+    QTest::newRow("YYB_B") << "YYB_B" << "AA_B" << n << QString("7.50 m");
+    QTest::newRow("AA_B") << "AA_B" << "MM_B" << n << QString("7.50 m");
+    QTest::newRow("MM_B keeps its text") << "MM_B" << "run" << "7.50 m" << QString("7.50 m");
+    QTest::newRow("BB_B ignores Enter") << "BB_B" << "nothing" << n << QString("7.50 m");
+    QTest::newRow("XXXA_B") << "XXXA_B" << "YYYA_B" << n << QString("7.50 m");
+    QTest::newRow("YYYA_B") << "YYYA_B" << "XXXB_B" << n << QString("7.50 m");
+    QTest::newRow("XXXB_B") << "XXXB_B" << "YYYB_B" << n << QString("7.50 m");
+    QTest::newRow("YYYB_B") << "YYYB_B" << "XXXC_B" << n << QString("7.50 m");
+    QTest::newRow("XXXC_B") << "XXXC_B" << "YYYC_B" << n << QString("7.50 m");
+    QTest::newRow("YYYC_B") << "YYYC_B" << "AAA_B" << n << QString("7.50 m");
+    QTest::newRow("AAA_B") << "AAA_B" << "BBB_B" << n << QString("7.50 m");
+    QTest::newRow("BBB_B") << "BBB_B" << "CCC_B" << n << QString("7.50 m");
+    // The resection writes its angles back: gamma as stored, in grads.
+    QTest::newRow("CCC_B") << "CCC_B" << "run" << "7.49999990322373" << "7.49999990322373";
+}
+
+void GuiMainForm::enterAndLeave()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, enter);
+    QFETCH(QString, left);
+    QFETCH(QString, afterEnter);
+    MessageCatcher catcher; // the commands on empty tabs have messages to show
+    QLineEdit* f = field(name);
+    typeInto(name, "7.50 m");
+    const auto snapshot = [this] {
+        QStringList texts;
+        for (const QString& n : kInputFields + kResultFields)
+            texts << field(n)->text();
+        texts << label("LM")->text() << label("LA")->text();
+        return texts;
+    };
+    const QStringList before = snapshot();
+    testsupport::pressEnter(f);
+
+    if (enter == "run" || enter == "nothing") {
+        // The focus stays, and the text is not normalised yet.
+        QCOMPARE(form()->focusWidget(), f);
+        QCOMPARE(f->text(), afterEnter);
+        QVERIFY(activate(form())); // after any message box
+        QCOMPARE(QApplication::focusWidget(), f);
+        QCOMPARE(snapshot() != before, enter == "run");
+        // Leaving the field for another one of the window.
+        QWidget* other = field(name == "BB_B" ? "MM_B" : kInputFields[kInputFields.indexOf(name) - 1]);
+        QTest::mouseClick(other, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), other);
+    } else {
+        QCOMPARE(QApplication::focusWidget()->objectName(), enter);
+        QVERIFY(catcher.caught.empty());
+    }
+    QCOMPARE(f->text(), left);
+
+    // Another field of the same tab to leave to.
+    const int first = tabOf(name) == 0 ? 0 : tabOf(name) == 1 ? 6 : 13;
+    QLineEdit* neighbour = field(kInputFields[kInputFields[first] == name ? first + 1 : first]);
+    // A second normalisation changes nothing; an empty field, or one without
+    // a number, shows 0.
+    for (const QString& typed : {left, QString(""), QString("abc")}) {
+        f->setText(typed);
+        QTest::mouseClick(f, Qt::LeftButton);
+        QTest::mouseClick(neighbour, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), neighbour);
+        QCOMPARE(f->text(), name == "MM_B" ? typed : typed == left ? left : QString("0"));
+    }
+}
+
+void GuiMainForm::leavingTheWindowDoesNotNormalise()
+{
+    typeInto("XXA_B", "7.50 m");
+    // Another window takes the focus.
+    QVERIFY(activate(shell_->menu()));
+    QCOMPARE(field("XXA_B")->text(), QString("7.50 m"));
+    QVERIFY(activate(form()));
+    // A message box opening over the window: Enter in MM_B runs the side
+    // intersection, whose angles do not close the half circle.
+    typeInto("AA_B", "60");
+    typeInto("BB_B", "70");
+    typeInto("MM_B", "71");
+    {
+        MessageCatcher catcher;
+        testsupport::pressEnter(field("MM_B"));
+        QCOMPARE(catcher.texts(), QStringList{"ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ"});
+    }
+    QCOMPARE(field("MM_B")->text(), QString("71"));
+    QCOMPARE(field("BB_B")->text(), QString("70"));
+    // Moving within the window normalises.
+    QTest::mouseClick(field("XXA_B"), Qt::LeftButton);
+    QTest::mouseClick(field("YYA_B"), Qt::LeftButton);
+    QCOMPARE(field("XXA_B")->text(), QString("7.5"));
+}
+
+void GuiMainForm::resultFieldsCannotBeTypedInto()
+{
+    field("XXXM_B"); // results of every tab
+    for (const QString& name : kResultFields) {
+        QLineEdit* f = field(name);
+        QVERIFY(f->isReadOnly());
+        form()->tabs()->setCurrentIndex(kResultFields.indexOf(name) < 6 ? 0
+                                        : kResultFields.indexOf(name) < 12 ? 1
+                                                                           : 2);
+        f->setText("1028.95964597913");
+        QTest::mouseClick(f, Qt::LeftButton);
+        testsupport::typeText(f, "9");
+        QTest::keyClick(f, Qt::Key_Backspace);
+        testsupport::pressEnter(f);
+        QCOMPARE(f->text(), QString("1028.95964597913"));
+        // Leaving a result field does not rewrite it.
+        QTest::mouseClick(form()->controls().find("Command1"), Qt::NoButton);
+        QCOMPARE(f->text(), QString("1028.95964597913"));
+        // Its text can be selected and copied.
+        f->selectAll();
+        QCOMPARE(f->selectedText(), QString("1028.95964597913"));
+    }
+    QLineEdit* f = field("XXM1_B");
+    form()->tabs()->setCurrentIndex(1);
+    f->selectAll();
+    f->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString("1028.95964597913"));
+}
+
+void GuiMainForm::switchingTabsKeepsTexts()
+{
+    // The focus leaves the field it opened in for the tab row.
+    QTabBar* bar = form()->tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(field("XXA_B")->text(), QString("0"));
+    QStringList texts;
+    for (const QString& name : kInputFields + kResultFields) {
+        texts << name + " text";
+        field(name)->setText(texts.last());
+    }
+    for (int tab : {0, 2, 1, 0, 2, 1}) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        QCOMPARE(form()->tabs()->currentIndex(), tab);
+    }
+    int i = 0;
+    for (const QString& name : kInputFields + kResultFields)
+        QCOMPARE(field(name)->text(), texts[i++]);
+}
+
+void GuiMainForm::enterRunsTheButtonsCommand_data()
+{
+    QTest::addColumn<QStringList>("inputs"); // name=text, in the order typed
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("outputs");
+
+    QTest::newRow("forward intersection")
+        << QStringList{"XA_B=1000", "YA_B=1000", "XB_B=1100", "YB_B=1050", "A_B=50", "B_B=60"}
+        << "RUN1"
+        << QStringList{"LM=89.9999988896835", "XM1_B=1028.95964597913",
+                       "YM1_B=1086.87874028272", "XM2_B=1028.95954822795",
+                       "YM2_B=1086.87857923367", "DX_B=0.00009775118", "DY_B=0.0001610491"};
+    QTest::newRow("side intersection")
+        << QStringList{"XXA_B=1000", "YYA_B=1000", "XXB_B=1100", "YYB_B=1050", "BB_B=70",
+                       "AA_B=", "MM_B=60"}
+        << "RUN2"
+        << QStringList{"AA_B=70.0000041561584", "BB_B=69.999996567053",
+                       "XXM1_B=1000.93484793668", "YYM1_B=1123.13029461574",
+                       "XXM2_B=1000.93464175358", "YYM2_B=1123.13004665618"};
+    QTest::newRow("resection")
+        << QStringList{"XXXA_B=500", "YYYA_B=1000", "XXXB_B=900", "YYYB_B=300", "XXXC_B=100",
+                       "YYYC_B=200", "AAA_B=129.1628", "BBB_B=145.0897", "CCC_B="}
+        << "RUN3"
+        << QStringList{"CCC_B=125.747501245466", "LA=62.5666498800543", "LB=74.8667077779982",
+                       "LC=62.5666422909488", "XXXM_B=479.999949731894",
+                       "YYYM_B=500.000023272271"};
+}
+
+void GuiMainForm::enterRunsTheButtonsCommand()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, button);
+    QFETCH(QStringList, outputs);
+
+    const auto run = [&](bool byEnter) {
+        QString last;
+        for (const QString& in : inputs) {
+            last = in.section('=', 0, 0);
+            typeInto(last, in.section('=', 1));
+        }
+        MessageCatcher catcher;
+        if (byEnter)
+            testsupport::pressEnter(field(last));
+        else
+            QTest::mouseClick(form()->controls().find(button.toStdString()), Qt::LeftButton);
+        QVERIFY(catcher.caught.empty());
+        if (byEnter)
+            QCOMPARE(form()->focusWidget(), field(last));
+    };
+    run(true);
+    QStringList byEnter;
+    for (const QString& out : outputs) {
+        const QString name = out.section('=', 0, 0);
+        QWidget* w = form()->controls().find(name.toStdString());
+        byEnter << name + "=" + (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                          : qobject_cast<QLineEdit*>(w)->text());
+    }
+    QCOMPARE(byEnter, outputs);
+
+    // The same inputs in a fresh window, computed with the button.
+    QPointer<intersection::MainForm> first = form();
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    shell_->openIntersection();
+    QVERIFY(QTest::qWaitForWindowActive(form()));
+    run(false);
+    QStringList byButton;
+    for (const QString& out : outputs) {
+        const QString name = out.section('=', 0, 0);
+        QWidget* w = form()->controls().find(name.toStdString());
+        byButton << name + "=" + (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                           : qobject_cast<QLineEdit*>(w)->text());
+    }
+    QCOMPARE(byButton, byEnter);
+}
+
+void GuiMainForm::refusedAnglesChangeNoResult()
+{
+    for (const char* f : {"XA_B=1000", "YA_B=1000", "XB_B=1100", "YB_B=1050", "A_B=50", "B_B=60"})
+        typeInto(QString(f).section('=', 0, 0), QString(f).section('=', 1));
+    testsupport::pressEnter(field("B_B"));
+    QStringList results;
+    for (const QString& f : kResultFields.mid(0, 6))
+        results << field(f)->text();
+    const QString angleAtM = label("LM")->text();
+
+    typeInto("A_B", "120");
+    typeInto("B_B", "90");
+    MessageCatcher catcher;
+    testsupport::pressEnter(field("B_B"));
+    QCOMPARE(catcher.caught.size(), std::size_t(1));
+    QCOMPARE(catcher.caught[0].icon, QMessageBox::Critical);
+    QCOMPARE(catcher.caught[0].title, QString("ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ"));
+    QCOMPARE(catcher.caught[0].text, QString("ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ"));
+    QStringList after;
+    for (const QString& f : kResultFields.mid(0, 6))
+        after << field(f)->text();
+    QCOMPARE(after, results);
+    QCOMPARE(label("LM")->text(), angleAtM);
+}
+
+void GuiMainForm::longComputedAngleStaysBeforeItsUnit()
+{
+    QLabel* lm = label("LM");
+    const int right = lm->geometry().right();
+    typeInto("A_B", "50");
+    typeInto("B_B", "60");
+    MessageCatcher catcher; // A and B coincide: messages
+    testsupport::pressEnter(field("B_B"));
+    QCOMPARE(lm->text(), QString("89.9999988896835"));
+    QVERIFY(lm->width() >= lm->sizeHint().width());
+    QCOMPARE(lm->geometry().right(), right);
+}
+
+QTEST_MAIN(GuiMainForm)
+#include "test_gui_main_form.moc"

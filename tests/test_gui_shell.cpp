@@ -1,0 +1,395 @@
+// The start menu, the TIN elevation window and the program's lifecycle, on
+// Qt's offscreen platform.
+#include "shell/app.h"
+#include "shell/menu_window.h"
+#include "shell/shell.h"
+#include "support/gui.h"
+#include "tin/tin_window.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace veltrix;
+using testsupport::activate;
+using testsupport::MessageCatcher;
+
+namespace {
+
+QLineEdit* field(const tin::TinWindow* w, int n)
+{
+    return w->controls().get<QLineEdit>("Text" + std::to_string(n));
+}
+
+// The next control that the Tab key reaches.
+QWidget* nextTabStop(QWidget* w)
+{
+    do
+        w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled());
+    return w;
+}
+
+QPushButton* button(const ui::Controls& c, const char* name) { return c.get<QPushButton>(name); }
+
+// The window stands at the centre of the screen's available area.
+bool centred(const QWidget* w)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    return std::abs(w->frameGeometry().center().x() - area.center().x()) <= 1 &&
+           std::abs(w->frameGeometry().center().y() - area.center().y()) <= 1;
+}
+
+} // namespace
+
+class GuiShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuAtStart();
+    void menuControls_data();
+    void menuControls();
+    void aboutBoxes();
+    void openingTwiceKeepsOneWindow();
+    void closedWindowReopensEmptyAndCentred();
+    void programEndsWithItsLastWindow_data();
+    void programEndsWithItsLastWindow();
+    void calculatorsOutliveTheMenu();
+
+    void tinWindow();
+    void tinControls_data();
+    void tinControls();
+    void tinComputeAndClear();
+    void tinRefusal();
+    void tinResultCannotBeTypedInto();
+
+private:
+    std::unique_ptr<ui::Shell> shell_;
+};
+
+void GuiShell::init()
+{
+    shell_ = std::make_unique<ui::Shell>();
+    shell_->start();
+    QVERIFY(QTest::qWaitForWindowActive(shell_->menu()));
+}
+
+void GuiShell::cleanup() { shell_.reset(); }
+
+void GuiShell::menuAtStart()
+{
+    ui::MenuWindow* menu = shell_->menu();
+    QCOMPARE(menu->objectName(), QString("menu"));
+    QCOMPARE(menu->size(), QSize(536, 483));
+    QVERIFY(centred(menu));
+    QVERIFY(menu->windowTitle().isEmpty());
+    QCOMPARE(menu->palette().color(QPalette::Window), QColor(255, 255, 192));
+    // A normal window: resizable, with minimise and maximise.
+    QCOMPARE(menu->windowType(), Qt::Window);
+    QVERIFY(menu->minimumSize() != menu->maximumSize());
+    // The program's icon in its three sizes.
+    const QList<QSize> sizes = menu->windowIcon().availableSizes();
+    for (int s : {16, 32, 48})
+        QVERIFY(sizes.contains(QSize(s, s)));
+    // Only the menu is open, with the focus on the first button.
+    QCOMPARE(shell_->openWindows(), 1);
+    QVERIFY(!shell_->tin() && !shell_->intersection());
+    QCOMPARE(QApplication::focusWidget(), button(menu->controls(), "Command1"));
+    const QList<QWidget*> chain{button(menu->controls(), "Command1"),
+                                button(menu->controls(), "Command2"),
+                                button(menu->controls(), "Command4"),
+                                menu->controls().find("Picture1")};
+    for (int i = 1; i < chain.size(); ++i)
+        QCOMPARE(nextTabStop(chain[i - 1]), chain[i]);
+    // Enter on the focused first button opens the TIN window.
+    QTest::keyClick(button(menu->controls(), "Command1"), Qt::Key_Return);
+    QVERIFY(shell_->tin() && shell_->tin()->isVisible());
+}
+
+void GuiShell::menuControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QColor>("face");
+
+    QTest::newRow("title") << "Label1" << QRect(136, 16, 265, 41) << "Veltrix 1.01" << 18.0
+                           << QColor(255, 255, 192);
+    QTest::newRow("TIN") << "Command1" << QRect(32, 296, 201, 57) << "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΣΕ ΤΙΝ"
+                         << 12.0 << QColor(255, 255, 128);
+    QTest::newRow("intersections") << "Command2" << QRect(272, 296, 217, 57)
+                                   << "ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ " << 12.0 << QColor(255, 255, 128);
+    QTest::newRow("about") << "Command4" << QRect(456, 424, 57, 25) << "about..." << 6.75
+                           << QColor(255, 255, 192);
+}
+
+void GuiShell::menuControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(double, points);
+    QFETCH(QColor, face);
+    QWidget* w = shell_->menu()->controls().find(name.toStdString());
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), geometry);
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(b->palette().color(QPalette::Button), face);
+    } else {
+        auto* l = qobject_cast<QLabel*>(w);
+        QCOMPARE(l->text(), caption);
+        QCOMPARE(l->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(l->palette().color(QPalette::Window), face);
+    }
+    QCOMPARE(w->font().family(), QString("Comic Sans MS"));
+    QCOMPARE(w->font().pointSizeF(), points);
+
+    auto* picture = shell_->menu()->controls().get<QLabel>("Picture1");
+    QCOMPARE(picture->geometry(), QRect(152, 64, 233, 217));
+    QCOMPARE(picture->pixmap().size(), QSize(229, 213));
+}
+
+void GuiShell::aboutBoxes()
+{
+    MessageCatcher catcher;
+    button(shell_->menu()->controls(), "Command4")->click();
+    shell_->openTin();
+    button(shell_->tin()->controls(), "Command4")->click();
+    QCOMPARE(catcher.caught.size(), std::size_t(2));
+    for (const auto& m : catcher.caught) {
+        QCOMPARE(m.icon, QMessageBox::NoIcon);
+        QCOMPARE(m.title, QString("Veltrix"));
+    }
+    QVERIFY(catcher.caught[0].text.contains("δωρεάν"));
+    QVERIFY(catcher.caught[0].text.contains("εγγύηση"));
+    QCOMPARE(catcher.caught[1].text,
+             QString("Η εφαρμογή αυτή μπορεί να υπολογίσει οποιοδήποτε υψόμετρο μέσα σε ένα "
+                     "Τ.Ι.Ν (Δίκτυο Ακανόνιστων Τριγώνων). Τα αποτελέσματα των υπολογισμών "
+                     "δίνονται με κάθε επιφύλαξη άν και έχουν ελεχθεί αρκετές περιπτώσεις "
+                     "υπολογισμών. "));
+}
+
+void GuiShell::openingTwiceKeepsOneWindow()
+{
+    QPushButton* open = button(shell_->menu()->controls(), "Command1");
+    open->click();
+    tin::TinWindow* first = shell_->tin();
+    QVERIFY(activate(first));
+    testsupport::typeText(field(first, 1), "412345.678");
+    first->move(first->pos() + QPoint(30, 20));
+    const QPoint moved = first->pos();
+
+    open->click();
+    QCOMPARE(shell_->tin(), first);
+    QCOMPARE(shell_->openWindows(), 2);
+    QCOMPARE(field(first, 1)->text(), QString("412345.678"));
+    QCOMPARE(first->pos(), moved);
+    QVERIFY(QTest::qWaitForWindowActive(first));
+}
+
+void GuiShell::closedWindowReopensEmptyAndCentred()
+{
+    shell_->openTin();
+    QPointer<tin::TinWindow> first = shell_->tin();
+    QVERIFY(activate(first));
+    testsupport::typeText(field(first, 3), "123.456");
+    first->move(first->pos() + QPoint(40, 40));
+    button(first->controls(), "Command3")->click(); // ΕΞΟΔΟΣ
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(shell_->openWindows(), 1);
+
+    shell_->openTin();
+    QVERIFY(shell_->tin());
+    QVERIFY(centred(shell_->tin()));
+    for (int i = 1; i <= 12; ++i)
+        QVERIFY(field(shell_->tin(), i)->text().isEmpty());
+}
+
+void GuiShell::programEndsWithItsLastWindow_data()
+{
+    QTest::addColumn<QStringList>("closingOrder");
+    QTest::newRow("menu alone") << QStringList{"menu"};
+    QTest::newRow("menu, TIN, intersection") << QStringList{"menu", "y", "Main_Form"};
+    QTest::newRow("intersection, menu, TIN") << QStringList{"Main_Form", "menu", "y"};
+    QTest::newRow("TIN, intersection, menu") << QStringList{"y", "Main_Form", "menu"};
+    QTest::newRow("menu, intersection") << QStringList{"menu", "Main_Form"};
+    QTest::newRow("menu, TIN") << QStringList{"menu", "y"};
+}
+
+void GuiShell::programEndsWithItsLastWindow()
+{
+    QFETCH(QStringList, closingOrder);
+    if (closingOrder.contains("y"))
+        shell_->openTin();
+    if (closingOrder.contains("Main_Form"))
+        shell_->openIntersection();
+    QCOMPARE(shell_->openWindows(), closingOrder.size());
+
+    QSignalSpy ended(shell_.get(), &ui::Shell::lastWindowClosed);
+    for (int i = 0; i < closingOrder.size(); ++i) {
+        QWidget* w = closingOrder[i] == "menu" ? static_cast<QWidget*>(shell_->menu())
+                     : closingOrder[i] == "y"  ? static_cast<QWidget*>(shell_->tin())
+                                               : static_cast<QWidget*>(shell_->intersection());
+        QPointer<QWidget> gone = w;
+        w->close(); // as the title bar's close button
+        QTRY_VERIFY(gone.isNull());
+        QCOMPARE(ended.count(), i + 1 == closingOrder.size() ? 1 : 0);
+    }
+    QCOMPARE(shell_->openWindows(), 0);
+}
+
+void GuiShell::calculatorsOutliveTheMenu()
+{
+    shell_->openTin();
+    QPointer<ui::MenuWindow> menu = shell_->menu();
+    menu->close();
+    QTRY_VERIFY(menu.isNull());
+    // The TIN tool window is all that is left, and it still works.
+    tin::TinWindow* tin = shell_->tin();
+    QVERIFY(tin && tin->isVisible());
+    QVERIFY(activate(tin));
+    const char* values[] = {"0", "0", "0", "10", "0", "10", "0", "10", "20", "2", "3"};
+    for (int i = 0; i < 11; ++i)
+        testsupport::typeText(field(tin, i + 1), values[i]);
+    QSignalSpy ended(shell_.get(), &ui::Shell::lastWindowClosed);
+    button(tin->controls(), "Command1")->click();
+    QCOMPARE(field(tin, 12)->text(), QString("8"));
+    QCOMPARE(ended.count(), 0);
+    tin->close();
+    QTRY_COMPARE(ended.count(), 1);
+}
+
+void GuiShell::tinWindow()
+{
+    shell_->openTin();
+    tin::TinWindow* w = shell_->tin();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(w->objectName(), QString("y"));
+    QCOMPARE(w->windowTitle(), QString("Υπολογισμός Υψομέτρου ΤΙΝ"));
+    QCOMPARE(w->size(), QSize(603, 567));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QCOMPARE(w->windowType(), Qt::Tool);
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(w->windowIcon().isNull());
+    QVERIFY(centred(w));
+    QCOMPARE(w->palette().color(QPalette::Window), QColor(255, 255, 192));
+    QCOMPARE(QApplication::focusWidget(), field(w, 1));
+
+    // Focus order: Text1..Text11, the compute button, Text12, then the others.
+    QStringList order;
+    QWidget* at = field(w, 1);
+    for (int i = 0; i < 16; ++i, at = nextTabStop(at))
+        order << at->objectName();
+    QCOMPARE(order, (QStringList{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
+                                 "Text8", "Text9", "Text10", "Text11", "Command1", "Text12",
+                                 "Command2", "Command3", "Command4"}));
+}
+
+void GuiShell::tinControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("heading") << "Label18" << QRect(128, 16, 361, 33) << "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ";
+    QTest::newRow("vertex 1") << "Label1" << QRect(40, 64, 81, 15) << "ΣΗΜΕΙΟ 1 ";
+    QTest::newRow("vertex 2 Z field") << "Text6" << QRect(480, 128, 97, 27) << "";
+    QTest::newRow("mark") << "tri" << QRect(282, 144, 41, 20) << "T I N";
+    QTest::newRow("point sought") << "Label4" << QRect(264, 176, 81, 17) << "ΣΗΜΕΙΟ 4 ";
+    QTest::newRow("result") << "Text12" << QRect(240, 280, 129, 41) << "";
+    QTest::newRow("sought") << "Label17" << QRect(256, 264, 89, 17) << "ΖΗΤΟΥΜΕΝΟ";
+    QTest::newRow("compute") << "Command1" << QRect(24, 352, 161, 33) << "ΥΠΟΛΟΓΙΣΜΟΣ";
+    QTest::newRow("new") << "Command2" << QRect(56, 392, 89, 49) << "ΝΕΟΣ ΥΠΟΛΟΙΣΜΟΣ";
+    QTest::newRow("vertex 3") << "Label3" << QRect(264, 456, 81, 17) << "ΣΗΜΕΙΟ 3";
+    QTest::newRow("vertex 3 Z field") << "Text9" << QRect(248, 520, 105, 27) << "";
+    QTest::newRow("exit") << "Command3" << QRect(464, 464, 73, 25) << "ΕΞΟΔΟΣ";
+    QTest::newRow("about") << "Command4" << QRect(264, 72, 57, 25) << "about...";
+    QTest::newRow("Z letter") << "Label16" << QRect(216, 288, 25, 33) << "Ζ";
+    // The triangle's sides, with room for their width around the end points.
+    QTest::newRow("left side") << "Line1" << QRect(70, 158, 237, 293) << "";
+    QTest::newRow("top side") << "Line3" << QRect(70, 158, 461, 5) << "";
+}
+
+void GuiShell::tinControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    shell_->openTin();
+    QWidget* w = shell_->tin()->controls().find(name.toStdString());
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), geometry);
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        QCOMPARE(b->text(), caption);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        QCOMPARE(l->text(), caption);
+    if (auto* f = qobject_cast<QLineEdit*>(w)) {
+        QVERIFY(f->text().isEmpty());
+        QCOMPARE(f->isReadOnly(), name == "Text12");
+    }
+}
+
+void GuiShell::tinComputeAndClear()
+{
+    shell_->openTin();
+    tin::TinWindow* w = shell_->tin();
+    QVERIFY(activate(w));
+    const char* values[] = {"412345.678", "4523456.789", "123.456",  "412375.12",
+                            "4523460.25", "124.98",      "412360",   "4523490.5",
+                            "126.1",      "412360",      "4523465"};
+    for (int i = 0; i < 11; ++i) {
+        QTest::mouseClick(field(w, i + 1), Qt::LeftButton);
+        testsupport::typeText(field(w, i + 1), values[i]);
+    }
+    QTest::mouseClick(button(w->controls(), "Command1"), Qt::LeftButton);
+    QCOMPARE(field(w, 12)->text(), QString("124.585120401099"));
+    // The fields keep what was typed: the TIN window does not normalise.
+    QCOMPARE(field(w, 2)->text(), QString("4523456.789"));
+
+    QTest::mouseClick(button(w->controls(), "Command2"), Qt::LeftButton);
+    for (int i = 1; i <= 12; ++i)
+        QVERIFY2(field(w, i)->text().isEmpty(), qPrintable(QString::number(i)));
+}
+
+void GuiShell::tinRefusal()
+{
+    shell_->openTin();
+    tin::TinWindow* w = shell_->tin();
+    QVERIFY(activate(w));
+    MessageCatcher catcher;
+    // All fields empty: no triangle.
+    button(w->controls(), "Command1")->click();
+    QCOMPARE(catcher.caught.size(), std::size_t(1));
+    QCOMPARE(catcher.caught[0].icon, QMessageBox::Critical);
+    QCOMPARE(catcher.caught[0].title, QString("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ"));
+    QCOMPARE(catcher.caught[0].text, QString("ΤΑ ΣΗΜΕΙΑ 1, 2 ΚΑΙ 3 ΔΕΝ ΣΧΗΜΑΤΙΖΟΥΝ ΤΡΙΓΩΝΟ"));
+    QVERIFY(field(w, 12)->text().isEmpty());
+    QVERIFY(w->isVisible());
+}
+
+void GuiShell::tinResultCannotBeTypedInto()
+{
+    shell_->openTin();
+    tin::TinWindow* w = shell_->tin();
+    QVERIFY(activate(w));
+    QLineEdit* result = field(w, 12);
+    result->setFocus();
+    testsupport::typeText(result, "42");
+    QTest::keyClicks(result, "17");
+    QVERIFY(result->text().isEmpty());
+}
+
+QTEST_MAIN(GuiShell)
+#include "test_gui_shell.moc"
