@@ -1,0 +1,170 @@
+// Starts the built program on an X display (the test runs it under Xvfb) and
+// checks what a user sees: exactly one window, the start menu, at the centre
+// of the screen, without title text and with the program's icon; and that
+// the program ends when that window is closed from its title bar.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int failures = 0;
+int passes = 0;
+
+void check(bool ok, const std::string& what)
+{
+    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what.c_str());
+    (ok ? passes : failures)++;
+}
+
+// The program's own windows as a window manager would see them: mapped,
+// top-level, not override-redirect (menus and tooltips are).
+std::vector<Window> shownWindows(Display* d)
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> shown;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
+        return shown;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
+            !a.override_redirect)
+            shown.push_back(children[i]);
+    }
+    if (children)
+        XFree(children);
+    return shown;
+}
+
+std::vector<unsigned long> property(Display* d, Window w, const char* name, Atom type,
+                                    int* format = nullptr)
+{
+    Atom actual = 0;
+    int fmt = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> out;
+    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 1 << 20, False, type, &actual,
+                           &fmt, &n, &after, &data) == Success &&
+        data) {
+        for (unsigned long i = 0; i < n; ++i)
+            out.push_back(fmt == 32 ? reinterpret_cast<unsigned long*>(data)[i]
+                                    : reinterpret_cast<unsigned char*>(data)[i]);
+        XFree(data);
+    }
+    if (format)
+        *format = fmt;
+    return out;
+}
+
+bool exited(pid_t pid, int* status, std::chrono::milliseconds within)
+{
+    const auto end = std::chrono::steady_clock::now() + within;
+    while (std::chrono::steady_clock::now() < end) {
+        if (waitpid(pid, status, WNOHANG) == pid)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM\n", argv[0]);
+        return 2;
+    }
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        unsetenv("QT_QPA_PLATFORM"); // the real platform of the display
+        execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    // Wait for the first window, then a little longer for any other.
+    std::vector<Window> windows;
+    for (int i = 0; i < 500 && windows.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        windows = shownWindows(d);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    windows = shownWindows(d);
+    check(windows.size() == 1, "exactly one window at start (" + std::to_string(windows.size()) + ")");
+    if (windows.empty()) {
+        kill(pid, SIGKILL);
+        return 1;
+    }
+    const Window menu = windows[0];
+
+    XWindowAttributes a;
+    XGetWindowAttributes(d, menu, &a);
+    check(a.width == 536 && a.height == 483,
+          "the start menu's client area is 536 x 483 (" + std::to_string(a.width) + " x " +
+              std::to_string(a.height) + ")");
+    const int screenW = DisplayWidth(d, DefaultScreen(d));
+    const int screenH = DisplayHeight(d, DefaultScreen(d));
+    check(std::abs(a.x + a.width / 2 - screenW / 2) <= 1 &&
+              std::abs(a.y + a.height / 2 - screenH / 2) <= 1,
+          "it stands at the centre of the screen");
+
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    check(property(d, menu, "_NET_WM_NAME", utf8).empty() &&
+              property(d, menu, "WM_NAME", XA_STRING).empty(),
+          "its title bar has no text");
+
+    // _NET_WM_ICON: width, height, pixels, for each image.
+    const std::vector<unsigned long> icon = property(d, menu, "_NET_WM_ICON", XA_CARDINAL);
+    std::vector<unsigned long> sizes;
+    for (std::size_t i = 0; i + 1 < icon.size(); i += 2 + icon[i] * icon[i + 1])
+        sizes.push_back(icon[i]);
+    const auto has = [&](unsigned long s) {
+        for (unsigned long x : sizes)
+            if (x == s)
+                return true;
+        return false;
+    };
+    check(has(16) && has(32) && has(48), "its icon has images of 16, 32 and 48 pixels");
+
+    // Close it as a window manager's close button does.
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = menu;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, menu, False, NoEventMask, &e);
+    XFlush(d);
+
+    int status = 0;
+    const bool ended = exited(pid, &status, std::chrono::seconds(10));
+    check(ended, "the program ends when its only window closes");
+    if (!ended)
+        kill(pid, SIGKILL);
+    else
+        check(WIFEXITED(status) && WEXITSTATUS(status) == 0, "with exit status 0");
+
+    XCloseDisplay(d);
+    std::printf("%d passed, %d failed\n", passes, failures);
+    return failures == 0 ? 0 : 1;
+}
