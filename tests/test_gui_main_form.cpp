@@ -59,6 +59,7 @@ private slots:
     void enterRunsTheButtonsCommand();
     void refusedAnglesChangeNoResult();
     void longComputedAngleStaysBeforeItsUnit();
+    void pastingAMegabyte();
 
 private:
     QLineEdit* field(const QString& name) const
@@ -521,6 +522,27 @@ void GuiMainForm::longComputedAngleStaysBeforeItsUnit()
     QCOMPARE(lm->text(), QString("89.9999988896835"));
     QVERIFY(lm->width() >= lm->sizeHint().width());
     QCOMPARE(lm->geometry().right(), right);
+}
+
+void GuiMainForm::pastingAMegabyte()
+{
+    // A field takes what it can hold of a pasted megabyte of digits: a
+    // number beyond the double range, which reads as the largest double.
+    QApplication::clipboard()->setText(QString(1 << 20, '7'));
+    QLineEdit* x = field("XXA_B");
+    QTest::mouseClick(x, Qt::LeftButton);
+    x->paste();
+    QVERIFY(x->text().size() > 1000);
+    testsupport::pressEnter(x);
+    QCOMPARE(x->text(), QString("1.79769313486232E+308"));
+    for (const char* f : {"YYA_B=1000", "XXB_B=1100", "YYB_B=1050", "AA_B=", "MM_B=60", "BB_B=70"})
+        typeInto(QString(f).section('=', 0, 0), QString(f).section('=', 1));
+    MessageCatcher catcher;
+    testsupport::pressEnter(field("MM_B"));
+    QCOMPARE(catcher.texts(), QStringList{"ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ"});
+    for (const QString& f : kResultFields.mid(6, 6))
+        QVERIFY(field(f)->text().isEmpty());
+    QVERIFY(activate(form()));
 }
 
 QTEST_MAIN(GuiMainForm)
