@@ -60,6 +60,7 @@ private slots:
     void refusedAnglesChangeNoResult();
     void longComputedAngleStaysBeforeItsUnit();
     void pastingAMegabyte();
+    void screenReadersCanNameEveryControl();
 
 private:
     QLineEdit* field(const QString& name) const
@@ -543,6 +544,21 @@ void GuiMainForm::pastingAMegabyte()
     for (const QString& f : kResultFields.mid(6, 6))
         QVERIFY(field(f)->text().isEmpty());
     QVERIFY(activate(form()));
+}
+
+void GuiMainForm::screenReadersCanNameEveryControl()
+{
+    QCOMPARE(testsupport::unspokenControls(form()), QStringList());
+    // Within a tab no two fields share a name.
+    for (int tab = 0; tab < 3; ++tab) {
+        QStringList names;
+        for (auto* f : form()->tabs()->page(tab)->findChildren<QLineEdit*>())
+            names << testsupport::spokenName(f);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    }
+    QCOMPARE(testsupport::spokenName(field("CCC_B")), QString("γωνία γ"));
+    QCOMPARE(testsupport::spokenName(field("XXM2_B")), QString("Χ του Μ, επίλυση με γωνία β"));
+    QCOMPARE(testsupport::spokenName(label("LB")), QString("γωνία τριγώνου στο Β"));
 }
 
 QTEST_MAIN(GuiMainForm)

@@ -71,6 +71,7 @@ private slots:
     void tinComputeAndClear();
     void tinRefusal();
     void tinResultCannotBeTypedInto();
+    void screenReadersCanNameEveryControl();
 
 private:
     std::unique_ptr<ui::Shell> shell_;
@@ -389,6 +390,16 @@ void GuiShell::tinResultCannotBeTypedInto()
     testsupport::typeText(result, "42");
     QTest::keyClicks(result, "17");
     QVERIFY(result->text().isEmpty());
+}
+
+void GuiShell::screenReadersCanNameEveryControl()
+{
+    shell_->openTin();
+    QCOMPARE(testsupport::unspokenControls(shell_->menu()), QStringList());
+    QCOMPARE(testsupport::unspokenControls(shell_->tin()), QStringList());
+    QCOMPARE(testsupport::spokenName(field(shell_->tin(), 5)), QString("Υ του σημείου 2"));
+    QCOMPARE(testsupport::spokenName(button(shell_->menu()->controls(), "Command2")),
+             QString("ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ "));
 }
 
 QTEST_MAIN(GuiShell)

@@ -90,6 +90,7 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), controls_(this), form_(co
         controls_.addContainer(layout::kPageNames[i], tabs_->addPage(QString::fromUtf8(tab.caption)));
         controls_.add(tab.controls);
         controls_.add(tab.lines); // beneath the captions and fields of the sketch
+        controls_.describe(tab.descriptions);
     }
     controls_.add(kWindowControls);
     tabs_->setCurrentIndex(kSideTab);

@@ -245,10 +245,36 @@ const Line kResectionLines[] = {
     {nullptr, "Frame16", 392, 264, 192, 184, kRed, 1}, // B–M
 };
 
+// ---- what a screen reader calls the fields and the computed angles ------------------
+
+const Description kForwardDescriptions[] = {
+    {"XA_B", "Χ του Α"}, {"YA_B", "Υ του Α"}, {"XB_B", "Χ του Β"}, {"YB_B", "Υ του Β"},
+    {"A_B", "γωνία α"}, {"B_B", "γωνία β"},
+    {"XM1_B", "Χ του Μ, επίλυση με γωνία α"}, {"YM1_B", "Υ του Μ, επίλυση με γωνία α"},
+    {"XM2_B", "Χ του Μ, επίλυση με γωνία β"}, {"YM2_B", "Υ του Μ, επίλυση με γωνία β"},
+    {"DX_B", "σφάλμα ΔΧ"}, {"DY_B", "σφάλμα ΔΥ"}, {"LM", "γωνία στο Μ"},
+};
+
+const Description kSideDescriptions[] = {
+    {"XXA_B", "Χ του Α"}, {"YYA_B", "Υ του Α"}, {"XXB_B", "Χ του Β"}, {"YYB_B", "Υ του Β"},
+    {"AA_B", "γωνία α"}, {"MM_B", "γωνία μ"}, {"BB_B", "γωνία β"},
+    {"XXM1_B", "Χ του Μ, επίλυση με γωνία α"}, {"YYM1_B", "Υ του Μ, επίλυση με γωνία α"},
+    {"XXM2_B", "Χ του Μ, επίλυση με γωνία β"}, {"YYM2_B", "Υ του Μ, επίλυση με γωνία β"},
+    {"DXX_B", "σφάλμα ΔΧ"}, {"DYY_B", "σφάλμα ΔΥ"},
+};
+
+const Description kResectionDescriptions[] = {
+    {"XXXA_B", "Χ του Α"}, {"YYYA_B", "Υ του Α"}, {"XXXB_B", "Χ του Β"}, {"YYYB_B", "Υ του Β"},
+    {"XXXC_B", "Χ του Γ"}, {"YYYC_B", "Υ του Γ"},
+    {"AAA_B", "γωνία α"}, {"BBB_B", "γωνία β"}, {"CCC_B", "γωνία γ"},
+    {"XXXM_B", "Χ του Μ"}, {"YYYM_B", "Υ του Μ"},
+    {"LA", "γωνία τριγώνου στο Α"}, {"LB", "γωνία τριγώνου στο Β"}, {"LC", "γωνία τριγώνου στο Γ"},
+};
+
 const Tab kTabs[3] = {
-    {"ΕΜΠΡΟΣΘΟΤΟΜΙΑ", kForward, kForwardLines},
-    {"ΠΛΑΓΙΟΤΟΜΙΑ", kSide, kSideLines},
-    {"ΟΠΙΣΘΟΤΟΜΙΑ", kResection, kResectionLines},
+    {"ΕΜΠΡΟΣΘΟΤΟΜΙΑ", kForward, kForwardLines, kForwardDescriptions},
+    {"ΠΛΑΓΙΟΤΟΜΙΑ", kSide, kSideLines, kSideDescriptions},
+    {"ΟΠΙΣΘΟΤΟΜΙΑ", kResection, kResectionLines, kResectionDescriptions},
 };
 
 } // namespace

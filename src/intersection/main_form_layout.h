@@ -16,6 +16,7 @@ struct Tab {
     const char* caption;
     std::span<const ui::Control> controls; // containers before their contents
     std::span<const ui::Line> lines;
+    std::span<const ui::Description> descriptions; // for screen readers
 };
 
 // Tab 0 "ΕΜΠΡΟΣΘΟΤΟΜΙΑ", tab 1 "ΠΛΑΓΙΟΤΟΜΙΑ", tab 2 "ΟΠΙΣΘΟΤΟΜΙΑ".

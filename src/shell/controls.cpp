@@ -144,6 +144,16 @@ void Controls::add(std::span<const Line> table)
         remember(l.name, new LineWidget(container(l.parent), l));
 }
 
+void Controls::describe(std::span<const Description> table)
+{
+    for (const Description& d : table) {
+        QWidget* w = find(d.control);
+        Q_ASSERT_X(w, "Controls::describe", d.control);
+        if (w)
+            w->setAccessibleName(qs(d.name));
+    }
+}
+
 // ---- WidgetForm ----------------------------------------------------------------
 
 std::string WidgetForm::text(std::string_view control) const

@@ -76,6 +76,12 @@ struct Line {
     int width;
 };
 
+// What a screen reader calls a control that has no caption of its own.
+struct Description {
+    const char* control;
+    const char* name;
+};
+
 QColor color(Rgb rgb);
 QFont font(const Look& look);
 
@@ -86,6 +92,7 @@ public:
 
     void add(std::span<const Control> table);
     void add(std::span<const Line> table);
+    void describe(std::span<const Description> table);
     // A container made by the window itself (a tab page), for tables to use.
     void addContainer(const char* name, QWidget* container);
 

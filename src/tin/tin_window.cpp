@@ -76,6 +76,13 @@ const Line kLines[] = {
     {"Line3", nullptr, 72, 160, 528, 160, kRed, 2},
 };
 
+const Description kDescriptions[] = {
+    {"Text1", "Χ του σημείου 1"},  {"Text2", "Υ του σημείου 1"},  {"Text3", "Ζ του σημείου 1"},
+    {"Text4", "Χ του σημείου 2"},  {"Text5", "Υ του σημείου 2"},  {"Text6", "Ζ του σημείου 2"},
+    {"Text7", "Χ του σημείου 3"},  {"Text8", "Υ του σημείου 3"},  {"Text9", "Ζ του σημείου 3"},
+    {"Text10", "Χ του σημείου 4"}, {"Text11", "Υ του σημείου 4"}, {"Text12", "ζητούμενο Ζ"},
+};
+
 const char* const kAboutText =
     "Η εφαρμογή αυτή μπορεί να υπολογίσει οποιοδήποτε υψόμετρο μέσα σε ένα Τ.Ι.Ν (Δίκτυο "
     "Ακανόνιστων Τριγώνων). Τα αποτελέσματα των υπολογισμών δίνονται με κάθε επιφύλαξη άν "
@@ -102,6 +109,7 @@ TinWindow::TinWindow(QWidget* parent)
 
     controls_.add(kLines);
     controls_.add(kControls);
+    controls_.describe(kDescriptions);
 
     // "ΖΗΤΟΥΜΕΝΟ" stands on the system's button-face colour.
     auto* sought = controls_.get<QLabel>("Label17");

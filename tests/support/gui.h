@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -70,6 +73,27 @@ inline bool activate(QWidget* window)
     window->show();
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+// What a screen reader says of a control.
+inline QString spokenName(QWidget* w)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// The fields of a window that a screen reader could not name, and the buttons
+// it would not call by their captions.
+inline QStringList unspokenControls(QWidget* window)
+{
+    QStringList problems;
+    for (auto* field : window->findChildren<QLineEdit*>())
+        if (spokenName(field).isEmpty())
+            problems << field->objectName();
+    for (auto* button : window->findChildren<QPushButton*>())
+        if (spokenName(button) != button->text())
+            problems << button->objectName();
+    return problems;
 }
 
 } // namespace testsupport
