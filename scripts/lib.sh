@@ -11,7 +11,7 @@ build_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libx11-dev libxcb1-d
 run_packages=(fonts-dejavu-core fonts-comic-neue fonts-liberation2)
 # To test it: a virtual X server for the tests that start real windows, and
 # the locale sources from which a test makes a Greek locale.
-test_packages=(xvfb xauth locales)
+test_packages=(xvfb xauth locales desktop-file-utils appstream dpkg-dev)
 
 # ensure_packages PACKAGE... : installs what is missing (as root), or prints
 # the command that installs it and stops.

@@ -8,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName("org.veltrix.Veltrix");
     // The program counts its own windows: Qt's rule would end it while a
     // tool window is still open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch root and checks the desktop integration:
+# the program, its desktop entry, its icons and AppStream metadata, all valid;
+# then builds the Debian package and checks what it holds and depends on.
+set -euo pipefail
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+DESTDIR="$root/install" cmake --install "$build" --prefix /usr >/dev/null
+share=$root/install/usr/share
+for f in usr/bin/veltrix \
+         usr/share/applications/org.veltrix.Veltrix.desktop \
+         usr/share/metainfo/org.veltrix.Veltrix.metainfo.xml \
+         usr/share/icons/hicolor/16x16/apps/org.veltrix.Veltrix.png \
+         usr/share/icons/hicolor/32x32/apps/org.veltrix.Veltrix.png \
+         usr/share/icons/hicolor/48x48/apps/org.veltrix.Veltrix.png \
+         usr/share/icons/hicolor/scalable/apps/org.veltrix.Veltrix.svg; do
+    [ -e "$root/install/$f" ] || { echo "FAIL: not installed: $f"; exit 1; }
+done
+desktop-file-validate "$share/applications/org.veltrix.Veltrix.desktop"
+appstreamcli validate --no-net "$share/metainfo/org.veltrix.Veltrix.metainfo.xml"
+grep -q '^Comment\[el\]=' "$share/applications/org.veltrix.Veltrix.desktop"
+
+(cd "$build" && cpack -G DEB -B "$root/package" >/dev/null)
+deb=$(ls "$root"/package/*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core \
+         fonts-comic-neue fonts-liberation2; do
+    case "$depends" in
+        *"$p"*) ;;
+        *) echo "FAIL: the package does not depend on $p"; exit 1 ;;
+    esac
+done
+contents=$(dpkg-deb -c "$deb")
+grep -q './usr/bin/veltrix$' <<<"$contents" || { echo "FAIL: no program in the package"; exit 1; }
+grep -q 'hicolor/scalable/apps/org.veltrix.Veltrix.svg' <<<"$contents" ||
+    { echo "FAIL: no scalable icon in the package"; exit 1; }
+echo "1 passed, 0 failed"
