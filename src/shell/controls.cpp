@@ -53,7 +53,8 @@ QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
 // window was laid out for, is set a little smaller so that it shows whole.
 void fitCaption(QLabel* label, int width)
 {
-    const int room = width - 2 * label->frameWidth();
+    const QMargins margins = label->contentsMargins();
+    const int room = width - 2 * label->frameWidth() - margins.left() - margins.right();
     QFont f = label->font();
     const qreal needed = QFontMetricsF(f).horizontalAdvance(label->text());
     if (needed <= room || needed <= 0)
@@ -105,6 +106,9 @@ void Controls::add(std::span<const Control> table)
             if (look.sunken)
                 label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
             applyLook(label, look, QPalette::Window);
+            // A right-aligned value keeps a little room before what follows it.
+            if (look.align & Qt::AlignRight)
+                label->setContentsMargins(0, 0, 2, 0);
             fitCaption(label, c.w);
             w = label;
             break;
