@@ -12,6 +12,9 @@ run_packages=(fonts-dejavu-core fonts-comic-neue fonts-liberation2)
 # To test it: a virtual X server for the tests that start real windows, and
 # the locale sources from which a test makes a Greek locale.
 test_packages=(xvfb xauth locales desktop-file-utils appstream dpkg-dev)
+# To fuzz: clang, and the compiler runtime that holds libFuzzer and the
+# sanitizers (clang only recommends it, and recommendations are not installed).
+test_packages+=(clang libclang-rt-14-dev)
 
 # ensure_packages PACKAGE... : installs what is missing (as root), or prints
 # the command that installs it and stops.

@@ -29,6 +29,14 @@ QFont font(const Look& look)
     return f;
 }
 
+void fillBackground(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
 namespace {
 
 // Font and colours set explicitly on every control, so that nothing is

@@ -84,6 +84,8 @@ struct Description {
 
 QColor color(Rgb rgb);
 QFont font(const Look& look);
+// Gives a window or control a background colour of its own.
+void fillBackground(QWidget* w, const QColor& colour);
 
 // The named controls of one window.
 class Controls {

@@ -35,10 +35,7 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), controls_(this)
     setObjectName("menu");
     setWindowIcon(programIcon());
     resize(536, 483);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color(kLightYellow));
-    setPalette(p);
+    fillBackground(this, color(kLightYellow));
 
     controls_.add(kControls);
     auto* picture = controls_.get<QLabel>("Picture1");

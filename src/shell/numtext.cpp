@@ -44,6 +44,14 @@ constexpr std::size_t kKeptDigits = 800;
 // an exponent with hundreds of digits nor a megabyte of digits can overflow.
 constexpr std::int64_t kExponentClamp = std::int64_t{1} << 40;
 
+// "0." and the kept digits, a final "1" for the dropped ones, "e" and an
+// exponent of -330..310.
+constexpr std::size_t kLiteralSize = 2 + kKeptDigits + 1 + 1 + 4;
+
+// Texts up to this length, far fewer digits than kKeptDigits, may take the
+// short route of readNumber.
+constexpr std::size_t kPlainLimit = 64;
+
 std::int64_t clampExponent(std::int64_t e)
 {
     if (e > kExponentClamp)
@@ -53,9 +61,8 @@ std::int64_t clampExponent(std::int64_t e)
     return e;
 }
 
-} // namespace
-
-double readNumber(std::string_view text)
+// The reading rule, step by step, for any text.
+double readAnyNumber(std::string_view text)
 {
     Cursor in(text);
     bool negative = false;
@@ -65,8 +72,14 @@ double readNumber(std::string_view text)
     }
 
     // The number is 0.<kept> x 10^exponent, with <kept> its significant digits
-    // from the first one that is not zero.
-    std::string kept;
+    // from the first one that is not zero. They are gathered straight into the
+    // literal that std::from_chars reads at the end, "0.<kept>e<exponent>",
+    // which is built on the stack: a field's text is read without allocating.
+    std::array<char, kLiteralSize> literal;
+    literal[0] = '0';
+    literal[1] = '.';
+    char* const kept = literal.data() + 2;
+    std::size_t keptCount = 0;
     bool droppedNonZero = false;
     bool anyDigit = false;
     bool pointSeen = false;
@@ -75,12 +88,12 @@ double readNumber(std::string_view text)
         const char c = in.peek();
         if (isDigit(c)) {
             anyDigit = true;
-            if (kept.empty() && c == '0') {
+            if (keptCount == 0 && c == '0') {
                 if (pointSeen)
                     --exponent;
             } else {
-                if (kept.size() < kKeptDigits)
-                    kept.push_back(c);
+                if (keptCount < kKeptDigits)
+                    kept[keptCount++] = c;
                 else if (c != '0')
                     droppedNonZero = true;
                 if (!pointSeen)
@@ -124,7 +137,7 @@ double readNumber(std::string_view text)
     const double zero = negative ? -0.0 : 0.0;
     const double largest = negative ? -std::numeric_limits<double>::max()
                                     : std::numeric_limits<double>::max();
-    if (kept.empty())
+    if (keptCount == 0)
         return zero;
     // 0.1 x 10^-330 is below half the smallest subnormal; 0.1 x 10^310 is
     // above the largest double.
@@ -133,65 +146,94 @@ double readNumber(std::string_view text)
     if (exponent < -330)
         return zero;
 
+    char* p = kept + keptCount;
     if (droppedNonZero)
-        kept.push_back('1');
-    std::string literal;
-    literal.reserve(kept.size() + 16);
-    literal += "0.";
-    literal += kept;
-    literal += 'e';
-    literal += std::to_string(exponent);
+        *p++ = '1';
+    *p++ = 'e';
+    p = std::to_chars(p, literal.data() + literal.size(), exponent).ptr;
 
     double magnitude = 0.0;
-    const auto [end, ec] = std::from_chars(literal.data(), literal.data() + literal.size(),
-                                           magnitude, std::chars_format::general);
+    const auto [end, ec] =
+        std::from_chars(literal.data(), p, magnitude, std::chars_format::general);
     (void)end;
     if (ec == std::errc::result_out_of_range)
         return exponent > 0 ? largest : zero;
     return negative ? -magnitude : magnitude;
 }
 
+} // namespace
+
+double readNumber(std::string_view text)
+{
+    // Most fields hold a number just as std::from_chars writes it: no blanks,
+    // no "+", nothing after it. Then both routes read the same decimal number
+    // and both give its nearest double, so from_chars's value is taken as it
+    // is. Everything else goes the long way: a text that from_chars does not
+    // read to its end, is longer than kPlainLimit, reads as zero (whose sign
+    // the rule sets itself) or is out of range, infinite or not a number.
+    if (text.size() <= kPlainLimit) {
+        const char* const last = text.data() + text.size();
+        double value = 0.0;
+        const auto [end, ec] = std::from_chars(text.data(), last, value, std::chars_format::general);
+        if (ec == std::errc{} && end == last && value != 0.0 && std::isfinite(value))
+            return value;
+    }
+    return readAnyNumber(text);
+}
+
 namespace {
 
+// The longest text that the writing rule makes is 22 characters:
+// "-0.0000" and 15 digits, or "-d." and 14 digits and "E-308".
+constexpr std::size_t kTextSize = 32;
+
 // Lays out the significant digits (without trailing zeros) of a magnitude with
-// decimal exponent x: 0.25, 412345.678, 1E+15, 2.5E-07.
-std::string layOut(bool negative, std::string_view digits, int x)
+// decimal exponent x: 0.25, 412345.678, 1E+15, 2.5E-07. Writes into out, which
+// holds kTextSize characters, and returns the end of the text.
+char* layOut(char* out, bool negative, std::string_view digits, int x)
 {
-    std::string out;
+    const auto append = [&out](std::string_view part) {
+        for (char c : part)
+            *out++ = c;
+    };
+    const auto repeat = [&out](std::size_t n, char c) {
+        for (; n > 0; --n)
+            *out++ = c;
+    };
     if (negative)
-        out += '-';
+        *out++ = '-';
     const int count = static_cast<int>(digits.size());
     if (x >= -5 && x < 15) {
         if (x < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-x - 1), '0');
-            out += digits;
+            append("0.");
+            repeat(static_cast<std::size_t>(-x - 1), '0');
+            append(digits);
         } else if (count <= x + 1) {
-            out += digits;
-            out.append(static_cast<std::size_t>(x + 1 - count), '0');
+            append(digits);
+            repeat(static_cast<std::size_t>(x + 1 - count), '0');
         } else {
-            out += digits.substr(0, static_cast<std::size_t>(x + 1));
-            out += '.';
-            out += digits.substr(static_cast<std::size_t>(x + 1));
+            append(digits.substr(0, static_cast<std::size_t>(x + 1)));
+            *out++ = '.';
+            append(digits.substr(static_cast<std::size_t>(x + 1)));
         }
         return out;
     }
-    out += digits[0];
+    *out++ = digits[0];
     if (count > 1) {
-        out += '.';
-        out += digits.substr(1);
+        *out++ = '.';
+        append(digits.substr(1));
     }
-    out += 'E';
-    out += x < 0 ? '-' : '+';
+    *out++ = 'E';
+    *out++ = x < 0 ? '-' : '+';
     const int magnitude = x < 0 ? -x : x;
     if (magnitude < 10)
-        out += '0';
-    out += std::to_string(magnitude);
-    return out;
+        *out++ = '0';
+    return std::to_chars(out, out + 3, magnitude).ptr;
 }
 
 // Rounds a finite, non-zero magnitude to `significant` digits on its exact
-// binary value and writes it.
+// binary value and writes it. The digits and the text are put together on
+// the stack; the result is the only string made.
 template <typename Real>
 std::string writeReal(Real value, int significant)
 {
@@ -204,17 +246,25 @@ std::string writeReal(Real value, int significant)
     const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
                                          std::chars_format::scientific, significant - 1);
     (void)ec; // 64 characters hold any double in this form
-    // buf is "d.ddd...e+XX" (or "de+XX").
-    std::string digits;
+    // buf is "d.ddd...e+XX" (or "de+XX"): at most 15 digits before the 'e'.
+    std::array<char, 16> digits;
+    std::size_t count = 0;
     const char* p = buf.data();
     for (; p < end && *p != 'e'; ++p)
         if (*p != '.')
-            digits += *p;
+            digits[count++] = *p;
+    // The exponent: 'e', its sign, and two or three digits.
     int x = 0;
-    std::from_chars(p + (p[1] == '+' ? 2 : 1), end, x);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    return layOut(negative, digits, x);
+    for (const char* q = p + 2; q < end; ++q)
+        x = x * 10 + (*q - '0');
+    if (p[1] == '-')
+        x = -x;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    std::array<char, kTextSize> text;
+    const char* const last =
+        layOut(text.data(), negative, std::string_view(digits.data(), count), x);
+    return std::string(text.data(), static_cast<std::size_t>(last - text.data()));
 }
 
 } // namespace

@@ -102,10 +102,7 @@ TinWindow::TinWindow(QWidget* parent)
     setObjectName("y");
     setWindowTitle("Υπολογισμός Υψομέτρου ΤΙΝ");
     setFixedSize(603, 567);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color(kLightYellow));
-    setPalette(p);
+    fillBackground(this, color(kLightYellow));
 
     controls_.add(kLines);
     controls_.add(kControls);
@@ -113,10 +110,7 @@ TinWindow::TinWindow(QWidget* parent)
 
     // "ΖΗΤΟΥΜΕΝΟ" stands on the system's button-face colour.
     auto* sought = controls_.get<QLabel>("Label17");
-    QPalette face = sought->palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    sought->setPalette(face);
-    sought->setAutoFillBackground(true);
+    fillBackground(sought, sought->palette().color(QPalette::Button));
 
     for (std::size_t i = 1; i < std::size(kFocusOrder); ++i)
         setTabOrder(controls_.find(kFocusOrder[i - 1]), controls_.find(kFocusOrder[i]));
