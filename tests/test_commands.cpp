@@ -40,6 +40,31 @@ const auto kSideResults = {"XXM1_B", "YYM1_B", "XXM2_B", "YYM2_B", "DXX_B", "DYY
 
 std::string angleMessage(const char* title) { return std::string(kAngleError) + " / " + title; }
 
+// The intersection window with A = (1000, 1000) and B = (1100, 1050) typed on
+// the forward or the side intersection tab, and the angles given.
+FakeForm forwardTab(const QString& alpha, const QString& beta)
+{
+    FakeForm w = testsupport::intersectionWindow();
+    for (auto [field, text] : {std::pair{"XA_B", "1000"}, {"YA_B", "1000"}, {"XB_B", "1100"},
+                               {"YB_B", "1050"}})
+        w.type(field, text);
+    w.type("A_B", alpha.toStdString());
+    w.type("B_B", beta.toStdString());
+    return w;
+}
+
+FakeForm sideTab(const QString& alpha, const QString& mu, const QString& beta)
+{
+    FakeForm w = testsupport::intersectionWindow();
+    for (auto [field, text] : {std::pair{"XXA_B", "1000"}, {"YYA_B", "1000"}, {"XXB_B", "1100"},
+                               {"YYB_B", "1050"}})
+        w.type(field, text);
+    w.type("AA_B", alpha.toStdString());
+    w.type("MM_B", mu.toStdString());
+    w.type("BB_B", beta.toStdString());
+    return w;
+}
+
 } // namespace
 
 class Commands : public QObject {
@@ -101,13 +126,7 @@ void Commands::forward()
     QFETCH(QString, angleAtM);
     QFETCH(double, angleAtMValue);
 
-    FakeForm w = testsupport::intersectionWindow();
-    w.type("XA_B", "1000");
-    w.type("YA_B", "1000");
-    w.type("XB_B", "1100");
-    w.type("YB_B", "1050");
-    w.type("A_B", alpha.toStdString());
-    w.type("B_B", beta.toStdString());
+    FakeForm w = forwardTab(alpha, beta);
     fillResults(w, kForwardResults);
     const auto before = w.snapshot();
     State s;
@@ -132,13 +151,7 @@ void Commands::forward()
 
 void Commands::forwardFullExample()
 {
-    FakeForm w = testsupport::intersectionWindow();
-    w.type("XA_B", "1000");
-    w.type("YA_B", "1000");
-    w.type("XB_B", "1100");
-    w.type("YB_B", "1050");
-    w.type("A_B", "50");
-    w.type("B_B", "60");
+    FakeForm w = forwardTab("50", "60");
     State s;
     forwardIntersection(w, s);
     // In this order; the discrepancies in single form and unscaled.
@@ -253,14 +266,7 @@ void Commands::side()
     QFETCH(QString, betaShown);
     QFETCH(QVector<double>, m);
 
-    FakeForm w = testsupport::intersectionWindow();
-    w.type("XXA_B", "1000");
-    w.type("YYA_B", "1000");
-    w.type("XXB_B", "1100");
-    w.type("YYB_B", "1050");
-    w.type("AA_B", alpha.toStdString());
-    w.type("MM_B", mu.toStdString());
-    w.type("BB_B", beta.toStdString());
+    FakeForm w = sideTab(alpha, mu, beta);
     State s;
     sideIntersection(w, s);
 
@@ -311,14 +317,7 @@ void Commands::sideWithoutSolution()
     QFETCH(QString, alphaShown);
     QFETCH(QString, betaShown);
 
-    FakeForm w = testsupport::intersectionWindow();
-    w.type("XXA_B", "1000");
-    w.type("YYA_B", "1000");
-    w.type("XXB_B", "1100");
-    w.type("YYB_B", "1050");
-    w.type("AA_B", alpha.toStdString());
-    w.type("MM_B", mu.toStdString());
-    w.type("BB_B", beta.toStdString());
+    FakeForm w = sideTab(alpha, mu, beta);
     fillResults(w, kSideResults);
     auto expected = w.snapshot();
     State s;
