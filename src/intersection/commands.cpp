@@ -159,14 +159,14 @@ void resection(Form& window, State& s)
 
     // The triangle's angles at A and B from the bearings; the one at C closes
     // the half circle.
-    const double toC = YPOLOGISMOS_G(s.XA, s.YA, s.XC, s.YC, window);
-    const double toB = YPOLOGISMOS_G(s.XA, s.YA, s.XB, s.YB, window);
-    float TA = single(toC - toB);
+    const double aToC = YPOLOGISMOS_G(s.XA, s.YA, s.XC, s.YC, window);
+    const double aToB = YPOLOGISMOS_G(s.XA, s.YA, s.XB, s.YB, window);
+    float TA = single(aToC - aToB);
     if (TA < 0)
         TA = single(double(TA) + FULL_CIRCLE);
-    const double toA = YPOLOGISMOS_G(s.XB, s.YB, s.XA, s.YA, window);
-    const double fromBToC = YPOLOGISMOS_G(s.XB, s.YB, s.XC, s.YC, window);
-    float TB = single(toA - fromBToC);
+    const double bToA = YPOLOGISMOS_G(s.XB, s.YB, s.XA, s.YA, window);
+    const double bToC = YPOLOGISMOS_G(s.XB, s.YB, s.XC, s.YC, window);
+    float TB = single(bToA - bToC);
     if (TB < 0)
         TB = single(double(TB) + FULL_CIRCLE);
     const float TC = single(PI_APPROX - (double(TB) + double(TA)));
