@@ -464,33 +464,43 @@ void Commands::resectionWithoutSolution_data()
 {
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<int>("bearingMessages");
+    QTest::addColumn<bool>("triangleShown"); // LA, LB, LC written before the refusal
 
     QTest::newRow("A = B") << QStringList{"500", "1000", "500", "1000", "100", "200", "129.1628",
                                           "145.0897", ""}
-                           << 2;
+                           << 2 << true;
     QTest::newRow("A = C") << QStringList{"500", "1000", "900", "300", "500", "1000", "129.1628",
                                           "145.0897", ""}
-                           << 1;
+                           << 1 << true;
     QTest::newRow("B = C") << QStringList{"500", "1000", "900", "300", "900", "300", "129.1628",
                                           "145.0897", ""}
-                           << 1;
+                           << 1 << true;
     // The true station is near (-29.62, 142.66); the weights would give (2.23, 80).
     QTest::newRow("collinear known points")
         << QStringList{"-50", "80", "0", "80", "50", "80", "29.44228", "48.13241", "322.42531"}
-        << 0;
+        << 0 << true;
     // The observed angle at A equals the triangle's: M on the danger circle.
     QTest::newRow("on the danger circle")
-        << (kTriangle + QStringList{"62.5666498800543", "145.0897", ""}) << 0;
+        << (kTriangle + QStringList{"62.5666498800543", "145.0897", ""}) << 0 << true;
     QTest::newRow("beyond the double range")
         << QStringList{"0", "1.7e308", "1.7e308", "-1.7e308", "-1.7e308", "-1.7e308", "129.1628",
                        "145.0897", ""}
-        << 0;
+        << 0 << true;
+    // Both coordinate differences from A to B beyond the double range: the
+    // bearing, and the triangle's angles, have no value.
+    QTest::newRow("bearing beyond the double range")
+        << QStringList{"1e308", "1e308", "-1e308", "-1e308", "0", "0", "100", "150", "150"} << 0
+        << false;
+    // B = C, and the test for a line overflows.
+    QTest::newRow("coincident points with huge coordinates")
+        << QStringList{"1e308", "1e308", "0", "0", "0", "0", "100", "150", "150"} << 1 << true;
 }
 
 void Commands::resectionWithoutSolution()
 {
     QFETCH(QStringList, fields);
     QFETCH(int, bearingMessages);
+    QFETCH(bool, triangleShown);
     FakeForm w = testsupport::intersectionWindow();
     typeResection(w, fields);
     w.type("XXXM_B", "480");
@@ -507,10 +517,15 @@ void Commands::resectionWithoutSolution()
     QCOMPARE(w.text("YYYM_B"), std::string());
     QCOMPARE_EXACT(s.XM1, 7.0);
     // What the run wrote before it found no station stays: the angle fields
-    // and the triangle's angles, all finite numbers.
+    // and, when they have a value, the triangle's angles; all finite numbers.
     for (const char* f : {"AAA_B", "BBB_B", "CCC_B", "LA", "LB", "LC"}) {
+        const bool label = f[0] == 'L';
+        if (label && !triangleShown) {
+            QCOMPARE(w.text(f), std::string(f == std::string("LA") ? "....?" : ".....?"));
+            continue;
+        }
         QVERIFY2(w.text(f).find('?') == std::string::npos, f);
-        QVERIFY(std::isfinite(number(w, f)));
+        QVERIFY(!w.text(f).empty() && std::isfinite(number(w, f)));
     }
     // The fields were emptied before the message appeared.
     QCOMPARE(w.events[w.events.size() - 3], std::string("set XXXM_B="));

@@ -40,14 +40,16 @@ void writeAngle(Form& window, const char* name, float radians)
     window.setText(name, writeDouble(radiansToGrads(radians)));
 }
 
-// An angle typed beyond the single range cannot be stored.
-bool storable(std::initializer_list<float> angles)
+bool finite(std::initializer_list<float> angles)
 {
     for (float a : angles)
         if (!std::isfinite(a))
             return false;
     return true;
 }
+
+// An angle typed beyond the single range cannot be stored.
+bool storable(std::initializer_list<float> angles) { return finite(angles); }
 
 void readPoints(const Form& window, const TwoSidedTab& tab, State& s)
 {
@@ -170,9 +172,6 @@ void resection(Form& window, State& s)
     if (TB < 0)
         TB = single(double(TB) + FULL_CIRCLE);
     const float TC = single(PI_APPROX - (double(TB) + double(TA)));
-    writeAngle(window, "LA", TA);
-    writeAngle(window, "LB", TB);
-    writeAngle(window, "LC", TC);
 
     const auto noSolution = [&] {
         window.setText("XXXM_B", "");
@@ -180,9 +179,21 @@ void resection(Form& window, State& s)
         window.showError(kNoSolution, kResectionTitle);
     };
 
+    // A bearing between points whose coordinate differences both leave the
+    // double range has no value, and neither has the triangle's angle.
+    if (!finite({TA, TB, TC})) {
+        noSolution();
+        return;
+    }
+    writeAngle(window, "LA", TA);
+    writeAngle(window, "LB", TB);
+    writeAngle(window, "LC", TC);
+
     // Known points on one line (two of them coinciding included) form no
-    // triangle, and the weights would give a finite but meaningless M.
-    if ((s.XB - s.XA) * (s.YC - s.YA) - (s.YB - s.YA) * (s.XC - s.XA) == 0) {
+    // triangle, and the weights would give a finite but meaningless M. A test
+    // that left the double range (inf - inf) tells nothing: no solution either.
+    const double cross = (s.XB - s.XA) * (s.YC - s.YA) - (s.YB - s.YA) * (s.XC - s.XA);
+    if (!(std::isfinite(cross) && cross != 0)) {
         noSolution();
         return;
     }
