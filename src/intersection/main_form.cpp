@@ -126,9 +126,11 @@ void MainForm::runResection() { resection(form_, state_); }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::FocusOut)
+        return false;
     const InputField* field = inputField(watched);
     if (!field)
-        return QWidget::eventFilter(watched, event);
+        return false;
 
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
