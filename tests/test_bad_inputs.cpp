@@ -6,7 +6,7 @@
 #include "intersection/commands.h"
 #include "shell/numtext.h"
 #include "support/fake_form.h"
-#include "support/intersection_form.h"
+#include "support/windows.h"
 #include "tin/elevation.h"
 
 #include <QTest>
@@ -31,12 +31,6 @@ struct Computation {
     std::function<void(FakeForm&)> run;
 };
 
-FakeForm tinWindow()
-{
-    return FakeForm{"Text1", "Text2", "Text3", "Text4",  "Text5",  "Text6",
-                    "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"};
-}
-
 const std::vector<Computation>& computations()
 {
     static intersection::State state; // one record for the window, as in the program
@@ -47,7 +41,7 @@ const std::vector<Computation>& computations()
          {"412345.678", "4523456.789", "123.456", "412375.12", "4523460.25", "124.98", "412360",
           "4523490.5", "126.1", "412360", "4523465"},
          {"Text12"},
-         tinWindow,
+         testsupport::tinWindow,
          [](FakeForm& w) { tin::compute(w); }},
         {"forward intersection",
          {"XA_B", "YA_B", "XB_B", "YB_B", "A_B", "B_B"},

@@ -4,7 +4,7 @@
 #include "intersection/commands.h"
 #include "shell/numtext.h"
 #include "support/exact.h"
-#include "support/intersection_form.h"
+#include "support/windows.h"
 
 #include <QTest>
 

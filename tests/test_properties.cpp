@@ -5,7 +5,7 @@
 #include "intersection/commands.h"
 #include "shell/numtext.h"
 #include "support/fake_form.h"
-#include "support/intersection_form.h"
+#include "support/windows.h"
 #include "tin/elevation.h"
 
 #include <QTest>
@@ -228,8 +228,7 @@ void Properties::tinPlanePassesThroughItsVertices()
                              z[0] + survey.uniform(-0.5, 0.5) * size};
         const Point vertices[] = {p1, p2, p3};
         for (int v = 0; v < 3; ++v) {
-            FakeForm w{"Text1", "Text2", "Text3", "Text4",  "Text5",  "Text6",
-                       "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"};
+            FakeForm w = testsupport::tinWindow();
             for (int k = 0; k < 3; ++k) {
                 w.type("Text" + std::to_string(3 * k + 1), typed(vertices[k].x, 3));
                 w.type("Text" + std::to_string(3 * k + 2), typed(vertices[k].y, 3));

@@ -1,6 +1,6 @@
 // The TIN elevation: the plane through three vertices at a plan position, and
 // the window's compute and clear commands over a recording fake.
-#include "support/fake_form.h"
+#include "support/windows.h"
 #include "tin/elevation.h"
 
 #include <QTest>
@@ -9,12 +9,6 @@ using testsupport::FakeForm;
 using namespace veltrix;
 
 namespace {
-
-FakeForm tinWindow()
-{
-    return FakeForm{"Text1", "Text2", "Text3", "Text4",  "Text5",  "Text6",
-                    "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"};
-}
 
 void typeAll(FakeForm& w, const QStringList& texts)
 {
@@ -66,7 +60,7 @@ void Tin::elevation()
 {
     QFETCH(QStringList, fields);
     QFETCH(QString, z);
-    FakeForm w = tinWindow();
+    FakeForm w = testsupport::tinWindow();
     typeAll(w, fields);
     w.type("Text12", "stale");
     tin::compute(w);
@@ -101,7 +95,7 @@ void Tin::refusals()
 {
     QFETCH(QStringList, fields);
     QFETCH(QString, message);
-    FakeForm w = tinWindow();
+    FakeForm w = testsupport::tinWindow();
     typeAll(w, fields);
     w.type("Text12", "124.5");
     tin::compute(w);
@@ -115,7 +109,7 @@ void Tin::refusals()
 
 void Tin::computingTwiceWritesTheSameText()
 {
-    FakeForm w = tinWindow();
+    FakeForm w = testsupport::tinWindow();
     typeAll(w, {"412345.678", "4523456.789", "123.456", "412375.12", "4523460.25", "124.98",
                 "412360", "4523490.5", "126.1", "412360", "4523465"});
     tin::compute(w);
@@ -128,7 +122,7 @@ void Tin::computingTwiceWritesTheSameText()
 
 void Tin::clearEmptiesEveryFieldInOrder()
 {
-    FakeForm w = tinWindow();
+    FakeForm w = testsupport::tinWindow();
     typeAll(w, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
     tin::clear(w);
     std::vector<std::string> expected;

@@ -5,8 +5,9 @@
 
 #include "check.h"
 #include "shell/form.h"
+#include "support/window_controls.h"
 
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,7 +31,7 @@ public:
     };
 
     // `names` must outlive the window (string literals do).
-    FuzzForm(std::initializer_list<std::string_view> names)
+    explicit FuzzForm(std::span<const std::string_view> names)
     {
         controls_.reserve(names.size());
         for (auto n : names)
@@ -94,27 +95,13 @@ private:
 // The intersection window's controls, as it opens.
 inline FuzzForm intersectionWindow()
 {
-    FuzzForm w{// forward intersection
-               "XA_B", "YA_B", "XB_B", "YB_B", "A_B", "B_B", "XM1_B", "YM1_B", "XM2_B", "YM2_B",
-               "DX_B", "DY_B", "LM",
-               // side intersection
-               "XXA_B", "YYA_B", "XXB_B", "YYB_B", "AA_B", "BB_B", "MM_B", "XXM1_B", "YYM1_B",
-               "XXM2_B", "YYM2_B", "DXX_B", "DYY_B",
-               // resection
-               "XXXA_B", "YYYA_B", "XXXB_B", "YYYB_B", "XXXC_B", "YYYC_B", "AAA_B", "BBB_B",
-               "CCC_B", "XXXM_B", "YYYM_B", "LA", "LB", "LC"};
-    w.type("LM", ".....?");
-    w.type("LA", "....?");
-    w.type("LB", ".....?");
-    w.type("LC", ".....?");
+    FuzzForm w(testsupport::kIntersectionControls);
+    for (auto [label, text] : testsupport::kIntersectionOpeningTexts)
+        w.type(label, text);
     return w;
 }
 
 // The TIN window's fields.
-inline FuzzForm tinWindow()
-{
-    return FuzzForm{"Text1", "Text2", "Text3", "Text4",  "Text5",  "Text6",
-                    "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"};
-}
+inline FuzzForm tinWindow() { return FuzzForm(testsupport::kTinControls); }
 
 } // namespace fuzzsupport

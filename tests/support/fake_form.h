@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,10 @@ public:
     };
 
     FakeForm(std::initializer_list<std::string_view> controls)
+        : FakeForm(std::span<const std::string_view>(controls.begin(), controls.size()))
+    {
+    }
+    explicit FakeForm(std::span<const std::string_view> controls)
     {
         for (auto c : controls)
             texts_.emplace(std::string(c), std::string());
