@@ -15,6 +15,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include "support/x11_program.h"
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -106,30 +108,6 @@ long peakRssKb(pid_t pid)
         if (line.rfind("VmHWM:", 0) == 0)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
-}
-
-void closeWindow(Display* d, Window w)
-{
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, w, False, NoEventMask, &e);
-    XFlush(d);
-}
-
-bool exited(pid_t pid, int* status, std::chrono::seconds within)
-{
-    const auto end = Clock::now() + within;
-    while (Clock::now() < end) {
-        if (waitpid(pid, status, WNOHANG) == pid)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
 }
 
 int usage(const char* self)
@@ -230,9 +208,9 @@ int main(int argc, char* argv[])
         figures += " rss_kb=" + std::to_string(peakRssKb(pid));
 
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        closeWindow(d, *it);
+        x11program::closeWindow(d, *it);
     int status = 0;
-    if (!exited(pid, &status, std::chrono::seconds(10))) {
+    if (!x11program::exited(pid, &status, std::chrono::seconds(10))) {
         std::fprintf(stderr, "the program did not end when its windows closed\n");
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);

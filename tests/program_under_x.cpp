@@ -6,6 +6,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "support/x11_program.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,17 +69,6 @@ std::vector<unsigned long> property(Display* d, Window w, const char* name, Atom
     if (format)
         *format = fmt;
     return out;
-}
-
-bool exited(pid_t pid, int* status, std::chrono::milliseconds within)
-{
-    const auto end = std::chrono::steady_clock::now() + within;
-    while (std::chrono::steady_clock::now() < end) {
-        if (waitpid(pid, status, WNOHANG) == pid)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
 }
 
 } // namespace
@@ -146,18 +137,10 @@ int main(int argc, char* argv[])
     check(has(16) && has(32) && has(48), "its icon has images of 16, 32 and 48 pixels");
 
     // Close it as a window manager's close button does.
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = menu;
-    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, menu, False, NoEventMask, &e);
-    XFlush(d);
+    x11program::closeWindow(d, menu);
 
     int status = 0;
-    const bool ended = exited(pid, &status, std::chrono::seconds(10));
+    const bool ended = x11program::exited(pid, &status, std::chrono::seconds(10));
     check(ended, "the program ends when its only window closes");
     if (!ended)
         kill(pid, SIGKILL);
