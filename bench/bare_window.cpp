@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    veltrix::ui::setUpApplication(app);
+    veltrix::shell::setUpApplication(app);
 
     auto* window = new QWidget;
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -3,6 +3,7 @@
 #include "intersection/main_form.h"
 #include "shell/shell.h"
 #include "support/gui.h"
+#include "ui/tab_control.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -80,12 +81,12 @@ private:
         testsupport::typeText(f, text);
     }
 
-    std::unique_ptr<ui::Shell> shell_;
+    std::unique_ptr<shell::Shell> shell_;
 };
 
 void GuiMainForm::init()
 {
-    shell_ = std::make_unique<ui::Shell>();
+    shell_ = std::make_unique<shell::Shell>();
     shell_->start();
     shell_->openIntersection();
     QVERIFY(form());

@@ -1,6 +1,5 @@
 // The start menu, the TIN elevation window and the program's lifecycle, on
 // Qt's offscreen platform.
-#include "shell/app.h"
 #include "shell/menu_window.h"
 #include "shell/shell.h"
 #include "support/gui.h"
@@ -74,12 +73,12 @@ private slots:
     void screenReadersCanNameEveryControl();
 
 private:
-    std::unique_ptr<ui::Shell> shell_;
+    std::unique_ptr<shell::Shell> shell_;
 };
 
 void GuiShell::init()
 {
-    shell_ = std::make_unique<ui::Shell>();
+    shell_ = std::make_unique<shell::Shell>();
     shell_->start();
     QVERIFY(QTest::qWaitForWindowActive(shell_->menu()));
 }
@@ -88,7 +87,7 @@ void GuiShell::cleanup() { shell_.reset(); }
 
 void GuiShell::menuAtStart()
 {
-    ui::MenuWindow* menu = shell_->menu();
+    shell::MenuWindow* menu = shell_->menu();
     QCOMPARE(menu->objectName(), QString("menu"));
     QCOMPARE(menu->size(), QSize(536, 483));
     QVERIFY(centred(menu));
@@ -237,7 +236,7 @@ void GuiShell::programEndsWithItsLastWindow()
         shell_->openIntersection();
     QCOMPARE(shell_->openWindows(), closingOrder.size());
 
-    QSignalSpy ended(shell_.get(), &ui::Shell::lastWindowClosed);
+    QSignalSpy ended(shell_.get(), &shell::Shell::lastWindowClosed);
     for (int i = 0; i < closingOrder.size(); ++i) {
         QWidget* w = closingOrder[i] == "menu" ? static_cast<QWidget*>(shell_->menu())
                      : closingOrder[i] == "y"  ? static_cast<QWidget*>(shell_->tin())
@@ -253,7 +252,7 @@ void GuiShell::programEndsWithItsLastWindow()
 void GuiShell::calculatorsOutliveTheMenu()
 {
     shell_->openTin();
-    QPointer<ui::MenuWindow> menu = shell_->menu();
+    QPointer<shell::MenuWindow> menu = shell_->menu();
     menu->close();
     QTRY_VERIFY(menu.isNull());
     // The TIN tool window is all that is left, and it still works.
@@ -263,7 +262,7 @@ void GuiShell::calculatorsOutliveTheMenu()
     const char* values[] = {"0", "0", "0", "10", "0", "10", "0", "10", "20", "2", "3"};
     for (int i = 0; i < 11; ++i)
         testsupport::typeText(field(tin, i + 1), values[i]);
-    QSignalSpy ended(shell_.get(), &ui::Shell::lastWindowClosed);
+    QSignalSpy ended(shell_.get(), &shell::Shell::lastWindowClosed);
     button(tin->controls(), "Command1")->click();
     QCOMPARE(field(tin, 12)->text(), QString("8"));
     QCOMPARE(ended.count(), 0);

@@ -71,13 +71,13 @@ private slots:
     void tinWindowIsAFixedToolWindow();
 
 private:
-    std::unique_ptr<ui::Shell> shell_;
+    std::unique_ptr<shell::Shell> shell_;
 };
 
 void X11Windows::init()
 {
     QVERIFY(qGuiApp->nativeInterface<QNativeInterface::QX11Application>());
-    shell_ = std::make_unique<ui::Shell>();
+    shell_ = std::make_unique<shell::Shell>();
     shell_->start();
     QVERIFY(QTest::qWaitForWindowExposed(shell_->menu()));
 }

@@ -2,9 +2,10 @@
 
 #include "intersection/commands.h"
 #include "intersection/main_form_layout.h"
-#include "shell/app.h"
-#include "shell/native_window.h"
 #include "shell/numtext.h"
+#include "ui/art.h"
+#include "ui/native_window.h"
+#include "ui/tab_control.h"
 
 #include <QApplication>
 #include <QFocusEvent>

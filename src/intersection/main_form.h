@@ -3,9 +3,13 @@
 #pragma once
 
 #include "intersection/state.h"
-#include "shell/controls.h"
+#include "ui/controls.h"
 
 #include <QWidget>
+
+namespace veltrix::ui {
+class TabControl;
+}
 
 namespace veltrix::intersection {
 

@@ -1,7 +1,7 @@
 // The layout of the intersection window's three tabs, as tables.
 #pragma once
 
-#include "shell/controls.h"
+#include "ui/controls.h"
 
 #include <span>
 

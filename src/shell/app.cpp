@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QStyleFactory>
 
-namespace veltrix::ui {
+namespace veltrix::shell {
 
 void setUpApplication(QApplication& app)
 {
@@ -20,12 +20,4 @@ void setUpApplication(QApplication& app)
     app.setFont(dialog);
 }
 
-QIcon programIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QString(":/veltrix/icon-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
-} // namespace veltrix::ui
+} // namespace veltrix::shell

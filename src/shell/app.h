@@ -1,18 +1,13 @@
-// What every window of the program shares: the look of the application and
-// the program's icon.
+// How the application is set up before its first window: the same look on
+// every desktop, and the fonts that stand in for the windows' own.
 #pragma once
-
-#include <QIcon>
 
 class QApplication;
 
-namespace veltrix::ui {
+namespace veltrix::shell {
 
 // The style, and the fonts that stand in for the windows' own where the
 // machine lacks them. Called once, before the first window is created.
 void setUpApplication(QApplication& app);
 
-// The program's icon, in 16, 32 and 48 pixels.
-QIcon programIcon();
-
-} // namespace veltrix::ui
+} // namespace veltrix::shell

@@ -12,10 +12,10 @@ int main(int argc, char* argv[])
     // The program counts its own windows: Qt's rule would end it while a
     // tool window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
-    veltrix::ui::setUpApplication(app);
+    veltrix::shell::setUpApplication(app);
 
-    veltrix::ui::Shell shell;
-    QObject::connect(&shell, &veltrix::ui::Shell::lastWindowClosed, &app, &QCoreApplication::quit);
+    veltrix::shell::Shell shell;
+    QObject::connect(&shell, &veltrix::shell::Shell::lastWindowClosed, &app, &QCoreApplication::quit);
     shell.start();
     return QApplication::exec();
 }

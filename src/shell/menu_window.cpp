@@ -1,14 +1,17 @@
 #include "shell/menu_window.h"
 
-#include "shell/app.h"
-#include "shell/native_window.h"
+#include "ui/art.h"
+#include "ui/message_box.h"
+#include "ui/native_window.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 
-namespace veltrix::ui {
+namespace veltrix::shell {
 namespace {
+
+using namespace ui;
 
 const Look kTitle{.family = "Comic Sans MS", .points = 18, .text = kRed,
                   .background = kLightYellow, .align = Qt::AlignCenter, .sunken = true};
@@ -58,4 +61,4 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), controls_(this)
             [this] { showMessage(this, kProgramTitle, QString::fromUtf8(kNotice), false); });
 }
 
-} // namespace veltrix::ui
+} // namespace veltrix::shell

@@ -2,25 +2,25 @@
 // the two calculators.
 #pragma once
 
-#include "shell/controls.h"
+#include "ui/controls.h"
 
 #include <QWidget>
 
-namespace veltrix::ui {
+namespace veltrix::shell {
 
 class MenuWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MenuWindow(QWidget* parent = nullptr);
 
-    const Controls& controls() const { return controls_; }
+    const ui::Controls& controls() const { return controls_; }
 
 signals:
     void openTin();
     void openIntersection();
 
 private:
-    Controls controls_;
+    ui::Controls controls_;
 };
 
-} // namespace veltrix::ui
+} // namespace veltrix::shell

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace veltrix::ui {
+namespace veltrix::shell {
 
 Shell::Shell() = default;
 
@@ -88,4 +88,4 @@ void Shell::openIntersection()
     present(intersection_);
 }
 
-} // namespace veltrix::ui
+} // namespace veltrix::shell

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QPointer>
 
-namespace veltrix::ui {
+namespace veltrix::shell {
 
 class Shell : public QObject {
     Q_OBJECT
@@ -48,4 +48,4 @@ private:
 // Places a window at the centre of the screen it will open on.
 void centre(QWidget* window);
 
-} // namespace veltrix::ui
+} // namespace veltrix::shell

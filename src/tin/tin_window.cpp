@@ -1,6 +1,8 @@
 #include "tin/tin_window.h"
 
 #include "tin/elevation.h"
+#include "ui/look.h"
+#include "ui/message_box.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // point, and the point's elevation.
 #pragma once
 
-#include "shell/controls.h"
+#include "ui/controls.h"
 
 #include <QWidget>
 

@@ -1,41 +1,19 @@
-#include "shell/controls.h"
+#include "ui/controls.h"
+
+#include "ui/message_box.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
-#include <QStackedWidget>
 #include <QStyleOptionButton>
-#include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
-#include <QTabBar>
 
 #include <algorithm>
 #include <cmath>
 
 namespace veltrix::ui {
-
-QColor color(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
-
-QFont font(const Look& look)
-{
-    QFont f(QString::fromLatin1(look.family));
-    f.setPointSizeF(look.points);
-    f.setBold(look.bold);
-    f.setUnderline(look.underline);
-    f.setItalic(false);
-    return f;
-}
-
-void fillBackground(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 namespace {
 
@@ -209,14 +187,6 @@ void WidgetForm::showError(std::string_view message, std::string_view title)
                 QString::fromUtf8(message.data(), qsizetype(message.size())), true);
 }
 
-void showMessage(QWidget* over, const QString& title, const QString& text, bool error)
-{
-    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, title, text,
-                    QMessageBox::Ok, over);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
 // ---- LineWidget ----------------------------------------------------------------
 
 LineWidget::LineWidget(QWidget* parent, const Line& line)
@@ -257,54 +227,6 @@ void WrappingButton::paintEvent(QPaintEvent*)
                     style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     p.setPen(palette().color(QPalette::ButtonText));
     p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, caption);
-}
-
-// ---- TabControl ------------------------------------------------------------------
-
-TabControl::TabControl(QWidget* parent)
-    : QWidget(parent), bar_(new QTabBar(this)), pages_(new QStackedWidget(this))
-{
-    bar_->setExpanding(true);
-    bar_->setDrawBase(false);
-    bar_->setUsesScrollButtons(false);
-    // A click on a tab takes the focus, so that it never falls by itself into
-    // a field of the page that appears.
-    bar_->setFocusPolicy(Qt::StrongFocus);
-    connect(bar_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
-}
-
-QWidget* TabControl::addPage(const QString& caption)
-{
-    auto* page = new QWidget;
-    pages_->addWidget(page);
-    bar_->addTab(caption);
-    bar_->raise();
-    return page;
-}
-
-QWidget* TabControl::page(int index) const { return pages_->widget(index); }
-
-int TabControl::currentIndex() const { return bar_->currentIndex(); }
-
-void TabControl::setCurrentIndex(int index) { bar_->setCurrentIndex(index); }
-
-void TabControl::resizeEvent(QResizeEvent*)
-{
-    pages_->setGeometry(rect());
-    // One row of tabs across the whole control, as wide as each other.
-    bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
-}
-
-void TabControl::paintEvent(QPaintEvent*)
-{
-    QStylePainter p(this);
-    QStyleOptionTabWidgetFrame frame;
-    frame.initFrom(this);
-    frame.shape = QTabBar::RoundedNorth;
-    frame.tabBarSize = bar_->sizeHint();
-    frame.rect = rect().adjusted(0, bar_->sizeHint().height() - 1, 0, 0);
-    frame.selectedTabRect = bar_->tabRect(bar_->currentIndex());
-    p.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 }
 
 } // namespace veltrix::ui

@@ -1,4 +1,4 @@
-#include "shell/native_window.h"
+#include "ui/native_window.h"
 
 #include <QGuiApplication>
 #include <QWidget>

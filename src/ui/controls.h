@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shell/form.h"
+#include "ui/look.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -15,41 +16,7 @@
 #include <string>
 #include <string_view>
 
-class QLabel;
-class QLineEdit;
-class QStackedWidget;
-class QTabBar;
-
 namespace veltrix::ui {
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-inline constexpr Rgb kRed{255, 0, 0};
-inline constexpr Rgb kBlue{0, 0, 255};
-inline constexpr Rgb kDarkBlue{0, 0, 192};
-inline constexpr Rgb kBlack{0, 0, 0};
-inline constexpr Rgb kWhite{255, 255, 255};
-inline constexpr Rgb kLightYellow{255, 255, 192};
-inline constexpr Rgb kYellow{255, 255, 128};
-inline constexpr Rgb kBrightYellow{255, 255, 0};
-inline constexpr Rgb kResultBackground{255, 224, 192};
-
-// How a control draws its text: font, colours and alignment. Unset colours
-// are the system's.
-struct Look {
-    const char* family = "MS Sans Serif";
-    double points = 8.25;
-    bool bold = false;
-    bool underline = false;
-    Rgb text = kBlack;
-    std::optional<Rgb> background = std::nullopt; // label background, field base, button face
-    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
-    bool sunken = false; // a sunken border, for labels and pictures
-};
-
-inline const Look kDefaultLook{};
 
 enum class Kind {
     Label,       // a caption; left-aligned unless its look says otherwise
@@ -81,11 +48,6 @@ struct Description {
     const char* control;
     const char* name;
 };
-
-QColor color(Rgb rgb);
-QFont font(const Look& look);
-// Gives a window or control a background colour of its own.
-void fillBackground(QWidget* w, const QColor& colour);
 
 // The named controls of one window.
 class Controls {
@@ -154,35 +116,5 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
 };
-
-// A tab control with its tabs in one row whose pages share the control's own
-// coordinates: a control at y = 48 on a page sits 48 pixels below the top of
-// the tab row, as the layout tables give it.
-class TabControl : public QWidget {
-    Q_OBJECT
-public:
-    explicit TabControl(QWidget* parent);
-
-    QWidget* addPage(const QString& caption);
-    QWidget* page(int index) const;
-    int currentIndex() const;
-    void setCurrentIndex(int index);
-    QTabBar* tabBar() const { return bar_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-
-private:
-    QTabBar* bar_;
-    QStackedWidget* pages_;
-};
-
-// The modal message box of the program: an OK button, with or without the
-// error icon.
-void showMessage(QWidget* over, const QString& title, const QString& text, bool error);
-
-// The program's title, shown in the title bars of its about boxes.
-inline constexpr const char* kProgramTitle = "Veltrix";
 
 } // namespace veltrix::ui

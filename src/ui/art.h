@@ -1,0 +1,11 @@
+// The program's own pictures.
+#pragma once
+
+#include <QIcon>
+
+namespace veltrix::ui {
+
+// The program's icon, in 16, 32 and 48 pixels.
+QIcon programIcon();
+
+} // namespace veltrix::ui

@@ -1,0 +1,15 @@
+#include "ui/message_box.h"
+
+#include <QMessageBox>
+
+namespace veltrix::ui {
+
+void showMessage(QWidget* over, const QString& title, const QString& text, bool error)
+{
+    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, title, text,
+                    QMessageBox::Ok, over);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace veltrix::ui

@@ -1,0 +1,56 @@
+#include "ui/tab_control.h"
+
+#include <QStackedWidget>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+
+namespace veltrix::ui {
+
+TabControl::TabControl(QWidget* parent)
+    : QWidget(parent), bar_(new QTabBar(this)), pages_(new QStackedWidget(this))
+{
+    bar_->setExpanding(true);
+    bar_->setDrawBase(false);
+    bar_->setUsesScrollButtons(false);
+    // A click on a tab takes the focus, so that it never falls by itself into
+    // a field of the page that appears.
+    bar_->setFocusPolicy(Qt::StrongFocus);
+    connect(bar_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+}
+
+QWidget* TabControl::addPage(const QString& caption)
+{
+    auto* page = new QWidget;
+    pages_->addWidget(page);
+    bar_->addTab(caption);
+    bar_->raise();
+    return page;
+}
+
+QWidget* TabControl::page(int index) const { return pages_->widget(index); }
+
+int TabControl::currentIndex() const { return bar_->currentIndex(); }
+
+void TabControl::setCurrentIndex(int index) { bar_->setCurrentIndex(index); }
+
+void TabControl::resizeEvent(QResizeEvent*)
+{
+    pages_->setGeometry(rect());
+    // One row of tabs across the whole control, as wide as each other.
+    bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+}
+
+void TabControl::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.tabBarSize = bar_->sizeHint();
+    frame.rect = rect().adjusted(0, bar_->sizeHint().height() - 1, 0, 0);
+    frame.selectedTabRect = bar_->tabRect(bar_->currentIndex());
+    p.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+} // namespace veltrix::ui
