@@ -2,6 +2,7 @@
 #include "intersection/angles.h"
 #include "shell/numtext.h"
 #include "support/exact.h"
+#include "support/fake_form.h"
 
 #include <QTest>
 
@@ -14,16 +15,10 @@
 
 using namespace veltrix;
 using namespace veltrix::intersection;
+using testsupport::Message;
+using testsupport::RecordingSink;
 
 namespace {
-
-struct RecordingSink : MessageSink {
-    std::vector<std::string> shown;
-    void showError(std::string_view message, std::string_view title) override
-    {
-        shown.push_back(std::string(message) + " / " + std::string(title));
-    }
-};
 
 // A stored angle read from the grads that a field holds.
 float stored(double grads) { return gradsToRadians(grads); }
@@ -132,7 +127,7 @@ void Angles::coincidentPoints()
     RecordingSink sink;
     const double x = 412345.678, y = 4523456.789;
     QCOMPARE_EXACT(YPOLOGISMOS_G(x, y, x, y, sink), 0.0f);
-    QCOMPARE(sink.shown, (std::vector<std::string>{"ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ / ΥΠΟΛΟΓΙΣΜΟΣ ΑΛΛΗΛΟΤΟΜΙΑΣ"}));
+    QVERIFY((sink.shown == std::vector<Message>{{"ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ", "ΥΠΟΛΟΓΙΣΜΟΣ ΑΛΛΗΛΟΤΟΜΙΑΣ"}}));
     // Points that differ at all are not coincident.
     const double next = std::nextafter(x, 0.0);
     QCOMPARE_EXACT(YPOLOGISMOS_G(x, y, next, y, sink), 4.71238518f);

@@ -1,109 +1,31 @@
 // Texts a surveyor should never type, and some that get pasted all the same,
-// in every input field of the four computations: each gives either a result
-// or one of the program's messages, never a text that is not a finite number,
-// and the program goes on.
-#include "intersection/angles.h"
-#include "intersection/commands.h"
-#include "shell/numtext.h"
-#include "support/fake_form.h"
-#include "support/windows.h"
-#include "tin/elevation.h"
+// in every input field of the four computations, and whole sets of inputs
+// that no triangle or station can come of: every run keeps the invariants of
+// support/computations.h (a result or one of the program's messages, never a
+// text that is not a finite number, nothing touched that is not the
+// command's), and the program goes on.
+#include "support/computations.h"
 
 #include <QTest>
 
-#include <cmath>
-#include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
-using testsupport::FakeForm;
-using namespace veltrix;
+using namespace testsupport;
 
 namespace {
 
-struct Computation {
-    const char* name;
-    std::vector<std::string> fields;  // the inputs, in the order the command reads them
-    std::vector<std::string> example; // a set that solves
-    std::vector<std::string> results; // what a successful run writes
-    std::function<FakeForm()> window;
-    std::function<void(FakeForm&)> run;
-};
-
-const std::vector<Computation>& computations()
+// Runs computation k on the texts with every check; a broken one fails the test.
+bool holds(std::size_t k, const Texts& texts, std::string& report)
 {
-    static intersection::State state; // one record for the window, as in the program
-    static const std::vector<Computation> all{
-        {"TIN elevation",
-         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10",
-          "Text11"},
-         {"412345.678", "4523456.789", "123.456", "412375.12", "4523460.25", "124.98", "412360",
-          "4523490.5", "126.1", "412360", "4523465"},
-         {"Text12"},
-         testsupport::tinWindow,
-         [](FakeForm& w) { tin::compute(w); }},
-        {"forward intersection",
-         {"XA_B", "YA_B", "XB_B", "YB_B", "A_B", "B_B"},
-         {"1000", "1000", "1100", "1050", "50", "60"},
-         {"LM", "XM1_B", "YM1_B", "XM2_B", "YM2_B", "DX_B", "DY_B"},
-         testsupport::intersectionWindow,
-         [](FakeForm& w) { intersection::forwardIntersection(w, state); }},
-        {"side intersection",
-         {"XXA_B", "YYA_B", "XXB_B", "YYB_B", "AA_B", "MM_B", "BB_B"},
-         {"1000", "1000", "1100", "1050", "", "60", "70"},
-         {"AA_B", "BB_B", "XXM1_B", "YYM1_B", "XXM2_B", "YYM2_B", "DXX_B", "DYY_B"},
-         testsupport::intersectionWindow,
-         [](FakeForm& w) { intersection::sideIntersection(w, state); }},
-        {"resection",
-         {"XXXA_B", "YYYA_B", "XXXB_B", "YYYB_B", "XXXC_B", "YYYC_B", "AAA_B", "BBB_B", "CCC_B"},
-         {"500", "1000", "900", "300", "100", "200", "129.1628", "145.0897", ""},
-         {"AAA_B", "BBB_B", "CCC_B", "LA", "LB", "LC", "XXXM_B", "YYYM_B"},
-         testsupport::intersectionWindow,
-         [](FakeForm& w) { intersection::resection(w, state); }},
-    };
-    return all;
-}
-
-const std::set<std::string> kMessages{tin::kNotATriangle, tin::kOverflow, intersection::kAngleError,
-                                      intersection::kNoSolution,
-                                      intersection::kUndeterminedPoint};
-
-// A text the program may write: empty (a refused result) or the text of a
-// finite number as the writing rule gives it.
-bool writable(const std::string& text)
-{
-    if (text.empty())
+    try {
+        veltrix::intersection::State used = usedRecord();
+        checkComputation(k, texts, used);
         return true;
-    const double v = numtext::readNumber(text);
-    return std::isfinite(v) &&
-           (numtext::writeDouble(v) == text ||
-            numtext::writeSingle(intersection::single(v)) == text);
-}
-
-// Runs a computation on typed texts and checks what it did.
-void runAndCheck(const Computation& c, const std::vector<std::string>& typed)
-{
-    FakeForm w = c.window();
-    for (std::size_t i = 0; i < c.fields.size(); ++i)
-        w.type(c.fields[i], typed[i]);
-    const auto before = w.snapshot();
-    c.run(w);
-
-    QVERIFY(w.unknownControls().empty());
-    bool result = false;
-    for (const auto& [control, text] : w.snapshot()) {
-        if (text == before.at(control))
-            continue;
-        QVERIFY2(writable(text), (control + " = " + text.substr(0, 40)).c_str());
-        const bool isResult =
-            std::find(c.results.begin(), c.results.end(), control) != c.results.end();
-        QVERIFY2(isResult, ("an input field was rewritten: " + control).c_str());
-        result = result || (isResult && !text.empty());
+    } catch (const Broken& broken) {
+        report = broken.report();
+        return false;
     }
-    for (const auto& m : w.messages)
-        QVERIFY2(kMessages.count(m.message), m.message.c_str());
-    QVERIFY2(result || !w.messages.empty(), "neither a result nor a message");
 }
 
 } // namespace
@@ -146,15 +68,13 @@ void BadInputs::inEveryField()
 {
     QFETCH(QByteArray, text);
     const std::string bad(text.constData(), std::size_t(text.size()));
-    for (const Computation& c : computations()) {
-        for (std::size_t i = 0; i < c.fields.size(); ++i) {
-            std::vector<std::string> typed = c.example;
-            typed[i] = bad;
-            runAndCheck(c, typed);
-            if (QTest::currentTestFailed()) {
-                qWarning("in %s, field %s", c.name, c.fields[i].c_str());
-                return;
-            }
+    for (std::size_t k = 0; k < computations().size(); ++k) {
+        for (std::size_t i = 0; i < computations()[k].inputs.size(); ++i) {
+            Texts typed = examples();
+            typed[k][i] = bad;
+            std::string report;
+            QVERIFY2(holds(k, typed, report),
+                     (std::string(computations()[k].inputs[i].view()) + ": " + report).c_str());
         }
     }
 }
@@ -196,10 +116,13 @@ void BadInputs::wholeSets()
 {
     QFETCH(int, computation);
     QFETCH(QStringList, typed);
-    std::vector<std::string> texts;
+    const auto k = std::size_t(computation);
+    Texts texts = examples();
+    texts[k].clear();
     for (const QString& t : typed)
-        texts.push_back(t.toStdString());
-    runAndCheck(computations()[std::size_t(computation)], texts);
+        texts[k].push_back(t.toStdString());
+    std::string report;
+    QVERIFY2(holds(k, texts, report), report.c_str());
 }
 
 QTEST_APPLESS_MAIN(BadInputs)

@@ -2,24 +2,41 @@
 // fake of the window.
 #include "intersection/angles.h"
 #include "intersection/commands.h"
+#include "intersection/main_form_controls.h"
 #include "shell/numtext.h"
 #include "support/exact.h"
+#include "support/names.h"
+#include "support/texts.h"
 #include "support/windows.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <span>
 #include <string>
 
 using testsupport::FakeForm;
+using testsupport::Message;
+using testsupport::Shown;
 using namespace veltrix;
 using namespace veltrix::intersection;
+using namespace veltrix::intersection::controls;
+namespace says = testsupport::says;
 
 namespace {
 
-double number(const FakeForm& w, const char* control)
+// Each tab's fields in the order in which its command reads them, and its
+// result fields, as the window's tables lay them out.
+const ControlName kForwardFields[] = {XA_B, YA_B, XB_B, YB_B, A_B, B_B};
+const ControlName kSideFields[] = {XXA_B, YYA_B, XXB_B, YYB_B, AA_B, MM_B, BB_B};
+const ControlName kResectionFields[] = {XXXA_B, YYYA_B, XXXB_B, YYYB_B, XXXC_B,
+                                        YYYC_B, AAA_B,  BBB_B,  CCC_B};
+const ControlName kForwardOut[] = {XM1_B, YM1_B, XM2_B, YM2_B, DX_B, DY_B};
+const ControlName kSideOut[] = {XXM1_B, YYM1_B, XXM2_B, YYM2_B, DXX_B, DYY_B};
+
+double number(const FakeForm& w, ControlName control)
 {
-    return numtext::readNumber(w.text(control));
+    return numtext::readNumber(w.current(control));
 }
 
 bool near(double actual, double expected, double tolerance)
@@ -27,41 +44,51 @@ bool near(double actual, double expected, double tolerance)
     return std::fabs(actual - expected) <= tolerance;
 }
 
+void typeAll(FakeForm& w, std::span<const ControlName> fields, const QStringList& texts)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        w.type(fields[i], texts.value(int(i)).toStdString());
+}
+
 // Every result field of the tab filled with an earlier result, to show what a
 // run changes.
-void fillResults(FakeForm& w, std::initializer_list<const char*> fields)
+void fillResults(FakeForm& w, std::span<const ControlName> fields)
 {
-    for (const char* f : fields)
+    for (ControlName f : fields)
         w.type(f, "123.4");
 }
 
-const auto kForwardResults = {"XM1_B", "YM1_B", "XM2_B", "YM2_B", "DX_B", "DY_B"};
-const auto kSideResults = {"XXM1_B", "YYM1_B", "XXM2_B", "YYM2_B", "DXX_B", "DYY_B"};
+// The window's controls after a run that changed exactly `changes`.
+FakeForm::Controls changed(FakeForm::Controls controls, const Shown& changes)
+{
+    for (const auto& [name, text] : changes)
+        for (auto& c : controls)
+            if (c.name == name)
+                c.text = text.toStdString();
+    return controls;
+}
 
-std::string angleMessage(const char* title) { return std::string(kAngleError) + " / " + title; }
+Shown emptied(std::span<const ControlName> fields)
+{
+    Shown s;
+    for (ControlName f : fields)
+        s.append({f, QString()});
+    return s;
+}
 
 // The intersection window with A = (1000, 1000) and B = (1100, 1050) typed on
 // the forward or the side intersection tab, and the angles given.
 FakeForm forwardTab(const QString& alpha, const QString& beta)
 {
     FakeForm w = testsupport::intersectionWindow();
-    for (auto [field, text] : {std::pair{"XA_B", "1000"}, {"YA_B", "1000"}, {"XB_B", "1100"},
-                               {"YB_B", "1050"}})
-        w.type(field, text);
-    w.type("A_B", alpha.toStdString());
-    w.type("B_B", beta.toStdString());
+    typeAll(w, kForwardFields, {"1000", "1000", "1100", "1050", alpha, beta});
     return w;
 }
 
 FakeForm sideTab(const QString& alpha, const QString& mu, const QString& beta)
 {
     FakeForm w = testsupport::intersectionWindow();
-    for (auto [field, text] : {std::pair{"XXA_B", "1000"}, {"YYA_B", "1000"}, {"XXB_B", "1100"},
-                               {"YYB_B", "1050"}})
-        w.type(field, text);
-    w.type("AA_B", alpha.toStdString());
-    w.type("MM_B", mu.toStdString());
-    w.type("BB_B", beta.toStdString());
+    typeAll(w, kSideFields, {"1000", "1000", "1100", "1050", alpha, mu, beta});
     return w;
 }
 
@@ -71,9 +98,12 @@ class Commands : public QObject {
     Q_OBJECT
 
 private slots:
-    void forward_data();
-    void forward();
-    void forwardFullExample();
+    void forwardToTheDigit_data();
+    void forwardToTheDigit();
+    void forwardNearTheHalfCircle_data();
+    void forwardNearTheHalfCircle();
+    void forwardRefused_data();
+    void forwardRefused();
     void forwardWithoutSolution_data();
     void forwardWithoutSolution();
     void resultsDoNotDependOnTheRecord();
@@ -85,8 +115,9 @@ private slots:
 
     void resection_data();
     void resection();
-    void resectionClosure_data();
-    void resectionClosure();
+    void resectionClosurePasses();
+    void resectionRefused_data();
+    void resectionRefused();
     void resectionCompletion_data();
     void resectionCompletion();
     void resectionWithoutSolution_data();
@@ -95,77 +126,109 @@ private slots:
 
 // ---- forward intersection ----------------------------------------------------
 
-void Commands::forward_data()
+void Commands::forwardToTheDigit_data()
 {
-    QTest::addColumn<QString>("alpha");
-    QTest::addColumn<QString>("beta");
-    QTest::addColumn<bool>("passes");
-    QTest::addColumn<QString>("angleAtM"); // the text of LM; empty: only its value is known
-    QTest::addColumn<double>("angleAtMValue");
+    QTest::addColumn<QStringList>("fields"); // XA, YA, XB, YB, alpha, beta
+    QTest::addColumn<QStringList>("written"); // LM, then the six result fields, in this order
 
-    QTest::newRow("50/60, singles show") << "50" << "60" << true << "89.9999988896835" << 0.0;
-    QTest::newRow("0/60") << "0" << "60" << true << "140.00000077421" << 0.0;
-    QTest::newRow("100/100, the sum equals the half circle")
-        << "100" << "100" << true << "" << -7.54e-6;
-    QTest::newRow("100/100.00001 rounds to the same sum") << "100" << "100.00001" << true << ""
-                                                          << -1e-5;
-    QTest::newRow("100/100.001 exceeds the half circle") << "100" << "100.001" << false << "" << 0.0;
-    QTest::newRow("120/90") << "120" << "90" << false << "" << 0.0;
-    QTest::newRow("-50/60, negative angles pass") << "-50" << "60" << true << "190.000002658737"
-                                                  << 0.0;
-    QTest::newRow("alpha beyond the single range") << "3e40" << "10" << false << "" << 0.0;
-    QTest::newRow("beta beyond the single range, negative") << "10" << "-1e400" << false << ""
-                                                            << 0.0;
+    // The angles are stored in single precision, so the angle at M is not 90.
+    QTest::newRow("A below B, 50/60")
+        << QStringList{"1000", "1000", "1100", "1050", "50", "60"}
+        << QStringList{"89.9999988896835", "1028.95964597913", "1086.87874028272",
+                       "1028.95954822795", "1086.87857923367", "0.00009775118", "0.0001610491"};
+    // |sin beta / sin(alpha + beta)| x D_A, the quotient first: the product
+    // |sin beta x D_A / sin(alpha + beta)| would end X of M in ...289.
+    QTest::newRow("survey coordinates, the quotient of the sines first")
+        << QStringList{"299318.762", "3977384.490", "297877.289", "3976369.755", "48.0091",
+                       "31.6688"}
+        << QStringList{"120.322101009531", "299139.89215129", "3976516.77878539",
+                       "299139.884315668", "3976516.78723841", "0.007835622", "0.008453012"};
 }
 
-void Commands::forward()
+void Commands::forwardToTheDigit()
 {
-    QFETCH(QString, alpha);
-    QFETCH(QString, beta);
-    QFETCH(bool, passes);
-    QFETCH(QString, angleAtM);
-    QFETCH(double, angleAtMValue);
-
-    FakeForm w = forwardTab(alpha, beta);
-    fillResults(w, kForwardResults);
-    const auto before = w.snapshot();
-    State s;
-    forwardIntersection(w, s);
-
-    if (!passes) {
-        QVERIFY(w.snapshot() == before);
-        QCOMPARE(w.events, std::vector<std::string>{angleMessage(kForwardTitle).insert(0, "error ")});
-        return;
-    }
-    QVERIFY(w.messages.empty());
-    if (!angleAtM.isEmpty())
-        QCOMPARE(QString::fromStdString(w.text("LM")), angleAtM);
-    else
-        // A tiny negative angle: the angles leave no room at M.
-        QVERIFY2(near(number(w, "LM"), angleAtMValue, 1e-5), w.text("LM").c_str());
-    if (alpha == "100" && beta == "100")
-        QVERIFY2(near(number(w, "LM"), -7.54e-6, 0.005e-6), w.text("LM").c_str());
-    for (const char* f : kForwardResults)
-        QVERIFY(std::isfinite(number(w, f)) && w.text(f) != "123.4");
-}
-
-void Commands::forwardFullExample()
-{
-    FakeForm w = forwardTab("50", "60");
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, written);
+    FakeForm w = testsupport::intersectionWindow();
+    typeAll(w, kForwardFields, fields);
     State s;
     forwardIntersection(w, s);
     // In this order; the discrepancies in single form and unscaled.
-    QCOMPARE(w.events, (std::vector<std::string>{
-                           "set LM=89.9999988896835", "set XM1_B=1028.95964597913",
-                           "set YM1_B=1086.87874028272", "set XM2_B=1028.95954822795",
-                           "set YM2_B=1086.87857923367", "set DX_B=0.00009775118",
-                           "set DY_B=0.0001610491"}));
+    const ControlName outputs[] = {LM, XM1_B, YM1_B, XM2_B, YM2_B, DX_B, DY_B};
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < std::size(outputs); ++i)
+        expected.push_back(testsupport::set(outputs[i], written[int(i)].toStdString()));
+    QCOMPARE(w.log(), expected);
     // The inputs are stored in the record.
-    QCOMPARE_EXACT(s.XA, 1000.0);
-    QCOMPARE_EXACT(s.YB, 1050.0);
-    QCOMPARE_EXACT(s.ALPHA, gradsToRadians(50));
-    QCOMPARE_EXACT(s.BETA, gradsToRadians(60));
+    QCOMPARE_EXACT(s.XA, numtext::readNumber(fields[0].toStdString()));
+    QCOMPARE_EXACT(s.YB, numtext::readNumber(fields[3].toStdString()));
+    QCOMPARE_EXACT(s.ALPHA, gradsToRadians(numtext::readNumber(fields[4].toStdString())));
+    QCOMPARE_EXACT(s.BETA, gradsToRadians(numtext::readNumber(fields[5].toStdString())));
     QVERIFY(w.unknownControls().empty());
+}
+
+void Commands::forwardNearTheHalfCircle_data()
+{
+    QTest::addColumn<QString>("alpha");
+    QTest::addColumn<QString>("beta");
+    QTest::addColumn<QString>("angleAtM"); // the text of LM
+    QTest::addColumn<double>("angleAtMValue");
+    QTest::addColumn<double>("tolerance");
+
+    QTest::newRow("0/60") << "0" << "60" << "140.00000077421" << 140.0 << 1e-5;
+    QTest::newRow("-50/60, negative angles pass") << "-50" << "60" << "190.000002658737" << 190.0
+                                                  << 1e-5;
+    // The single sum equals the half circle's single: no room left at M, a
+    // tiny negative angle, and M far away.
+    QTest::newRow("100/100") << "100" << "100" << "-7.53810670662828E-06" << -7.54e-6 << 0.005e-6;
+    QTest::newRow("100/100.00001 rounds to the same sum")
+        << "100" << "100.00001" << "-0.0000151272121946634" << -1e-5 << 1e-5;
+}
+
+void Commands::forwardNearTheHalfCircle()
+{
+    QFETCH(QString, alpha);
+    QFETCH(QString, beta);
+    QFETCH(QString, angleAtM);
+    QFETCH(double, angleAtMValue);
+    QFETCH(double, tolerance);
+
+    FakeForm w = forwardTab(alpha, beta);
+    fillResults(w, kForwardOut);
+    State s;
+    forwardIntersection(w, s);
+
+    QVERIFY(w.messages().empty());
+    QCOMPARE(QString::fromStdString(w.current(LM)), angleAtM);
+    QVERIFY2(near(number(w, LM), angleAtMValue, tolerance), w.current(LM).c_str());
+    for (ControlName f : kForwardOut)
+        QVERIFY(std::isfinite(number(w, f)) && w.current(f) != "123.4");
+}
+
+void Commands::forwardRefused_data()
+{
+    QTest::addColumn<QString>("alpha");
+    QTest::addColumn<QString>("beta");
+
+    QTest::newRow("100/100.001 exceeds the half circle") << "100" << "100.001";
+    QTest::newRow("120/90") << "120" << "90";
+    QTest::newRow("alpha beyond the single range") << "3e40" << "10";
+    QTest::newRow("beta beyond the single range, negative") << "10" << "-1e400";
+}
+
+void Commands::forwardRefused()
+{
+    QFETCH(QString, alpha);
+    QFETCH(QString, beta);
+    FakeForm w = forwardTab(alpha, beta);
+    fillResults(w, kForwardOut);
+    const auto before = w.controls();
+    State s;
+    forwardIntersection(w, s);
+    // Nothing is written, the angle at M included.
+    QVERIFY(w.controls() == before);
+    QCOMPARE(w.log(), std::vector<std::string>{testsupport::error("ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ",
+                                                                  "ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ")});
 }
 
 void Commands::forwardWithoutSolution_data()
@@ -189,20 +252,18 @@ void Commands::forwardWithoutSolution()
     QFETCH(QString, angleAtM);
     QFETCH(int, bearingMessages);
     FakeForm w = testsupport::intersectionWindow();
-    const char* names[] = {"XA_B", "YA_B", "XB_B", "YB_B", "A_B", "B_B"};
-    for (int i = 0; i < 6; ++i)
-        w.type(names[i], fields[i].toStdString());
-    fillResults(w, kForwardResults);
+    typeAll(w, kForwardFields, fields);
+    fillResults(w, kForwardOut);
     State s;
     forwardIntersection(w, s);
 
-    QCOMPARE(QString::fromStdString(w.text("LM")), angleAtM);
-    for (const char* f : kForwardResults)
-        QCOMPARE(w.text(f), std::string());
-    QCOMPARE(int(w.messages.size()), bearingMessages + 1);
-    for (int i = 0; i < bearingMessages; ++i)
-        QCOMPARE(w.messages[i].message, std::string(kUndeterminedPoint));
-    QVERIFY((w.messages.back() == FakeForm::Message{kNoSolution, kForwardTitle}));
+    QCOMPARE(QString::fromStdString(w.current(LM)), angleAtM);
+    for (ControlName f : kForwardOut)
+        QCOMPARE(w.current(f), std::string());
+    std::vector<Message> expected(std::size_t(bearingMessages),
+                                  {"ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ", "ΥΠΟΛΟΓΙΣΜΟΣ ΑΛΛΗΛΟΤΟΜΙΑΣ"});
+    expected.push_back({"ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ", "ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ"});
+    QVERIFY(w.messages() == expected);
 }
 
 void Commands::resultsDoNotDependOnTheRecord()
@@ -210,18 +271,17 @@ void Commands::resultsDoNotDependOnTheRecord()
     // Whatever an earlier command left in the record, the same fields give
     // the same texts.
     FakeForm w = testsupport::intersectionWindow();
-    for (auto [f, t] : {std::pair{"XA_B", "2000.123"}, {"YA_B", "3000.456"}, {"XB_B", "2600.789"},
-                        {"YB_B", "2900.321"}, {"A_B", "72.3456"}, {"B_B", "68.1234"}})
-        w.type(f, t);
+    typeAll(w, kForwardFields,
+            {"2000.123", "3000.456", "2600.789", "2900.321", "72.3456", "68.1234"});
     State fresh;
     forwardIntersection(w, fresh);
-    const auto texts = w.snapshot();
+    const auto texts = w.controls();
 
     State used;
     used.XA = used.YA = used.XC = used.XM1 = used.YM2 = 99;
     used.ALPHA = used.BETA = used.MU = used.GAMMA = used.DX = 1;
     forwardIntersection(w, used);
-    QVERIFY(w.snapshot() == texts);
+    QVERIFY(w.controls() == texts);
 }
 
 // ---- side intersection -------------------------------------------------------
@@ -233,28 +293,36 @@ void Commands::side_data()
     QTest::addColumn<QString>("beta");
     QTest::addColumn<QString>("alphaShown");
     QTest::addColumn<QString>("betaShown");
-    QTest::addColumn<QVector<double>>("m"); // XM1, YM1, XM2, YM2 where given
+    QTest::addColumn<QVector<double>>("m");           // XM1, YM1, XM2, YM2 where given
+    QTest::addColumn<QVector<double>>("discrepancy"); // DX, DY where given
 
     QTest::newRow("alpha completed")
         << "" << "60" << "70" << "70.0000041561584" << "69.999996567053"
-        << QVector<double>{1000.9348, 1123.1303, 1000.9346, 1123.1300};
-    QTest::newRow("beta completed")
-        << "60" << "70" << "" << "59.9999992257898" << "70.0000041561584" << QVector<double>{};
+        << QVector<double>{1000.9348, 1123.1303, 1000.9346, 1123.1300}
+        << QVector<double>{0.00021, 0.00025};
+    QTest::newRow("beta completed") << "60" << "70" << "" << "59.9999992257898"
+                                    << "70.0000041561584" << QVector<double>{}
+                                    << QVector<double>{};
     QTest::newRow("nothing completed, typed angles rewritten")
-        << "50" << "100" << "50" << "50.0000018845267" << "50.0000018845267" << QVector<double>{};
+        << "50" << "100" << "50" << "50.0000018845267" << "50.0000018845267" << QVector<double>{}
+        << QVector<double>{};
     QTest::newRow("typed set closing exactly in grads")
-        << "60" << "70" << "70" << "59.9999992257898" << "69.999996567053" << QVector<double>{};
+        << "60" << "70" << "70" << "59.9999992257898" << "69.999996567053" << QVector<double>{}
+        << QVector<double>{};
     QTest::newRow("completed small angles") << "" << "1" << "6" << "192.999998774475"
-                                            << "5.99999992257898" << QVector<double>{};
+                                            << "5.99999992257898" << QVector<double>{}
+                                            << QVector<double>{};
     QTest::newRow("both missing, only alpha completed")
         << "" << "80" << "" << "119.99999845158" << "0"
-        << QVector<double>{1000, 1000, 1000, 1000};
+        << QVector<double>{1000, 1000, 1000, 1000} << QVector<double>{};
     QTest::newRow("all empty") << "" << "" << "" << "200.000007538107" << "0"
-                               << QVector<double>{1000, 1000, 1000, 1000};
+                               << QVector<double>{1000, 1000, 1000, 1000} << QVector<double>{};
     QTest::newRow("negative completion") << "" << "150" << "100" << "-50.0000094736322"
-                                         << "100.000003769053" << QVector<double>{};
+                                         << "100.000003769053" << QVector<double>{}
+                                         << QVector<double>{};
     QTest::newRow("mu keeps its unit mark") << "" << "60 g" << "70" << "70.0000041561584"
-                                            << "69.999996567053" << QVector<double>{};
+                                            << "69.999996567053" << QVector<double>{}
+                                            << QVector<double>{0.00021, 0.00025};
 }
 
 void Commands::side()
@@ -265,28 +333,29 @@ void Commands::side()
     QFETCH(QString, alphaShown);
     QFETCH(QString, betaShown);
     QFETCH(QVector<double>, m);
+    QFETCH(QVector<double>, discrepancy);
 
     FakeForm w = sideTab(alpha, mu, beta);
     State s;
     sideIntersection(w, s);
 
-    QVERIFY(w.messages.empty());
-    QCOMPARE(QString::fromStdString(w.text("AA_B")), alphaShown);
-    QCOMPARE(QString::fromStdString(w.text("BB_B")), betaShown);
-    QCOMPARE(QString::fromStdString(w.text("MM_B")), mu);
-    const char* solution[] = {"XXM1_B", "YYM1_B", "XXM2_B", "YYM2_B"};
+    QVERIFY(w.messages().empty());
+    QCOMPARE(QString::fromStdString(w.current(AA_B)), alphaShown);
+    QCOMPARE(QString::fromStdString(w.current(BB_B)), betaShown);
+    QCOMPARE(QString::fromStdString(w.current(MM_B)), mu);
+    const ControlName solution[] = {XXM1_B, YYM1_B, XXM2_B, YYM2_B};
     for (int i = 0; i < m.size(); ++i)
-        QVERIFY2(near(number(w, solution[i]), m[i], 0.001), w.text(solution[i]).c_str());
+        QVERIFY2(near(number(w, solution[i]), m[i], 0.001), w.current(solution[i]).c_str());
+    const ControlName discrepancies[] = {DXX_B, DYY_B};
+    for (int i = 0; i < discrepancy.size(); ++i)
+        QVERIFY2(near(number(w, discrepancies[i]), discrepancy[i], 0.000005),
+                 w.current(discrepancies[i]).c_str());
     // The fields show the record's solutions, and the discrepancies in single
     // form: the two solutions' differences rounded to single.
-    QCOMPARE(w.text("XXM1_B"), numtext::writeDouble(s.XM1));
-    QCOMPARE(w.text("YYM2_B"), numtext::writeDouble(s.YM2));
-    QCOMPARE(w.text("DXX_B"), numtext::writeSingle(single(std::fabs(s.XM2 - s.XM1))));
-    QCOMPARE(w.text("DYY_B"), numtext::writeSingle(single(std::fabs(s.YM2 - s.YM1))));
-    if (alpha.isEmpty() && mu == "60") {
-        QVERIFY(near(number(w, "DXX_B"), 0.00021, 0.000005));
-        QVERIFY(near(number(w, "DYY_B"), 0.00025, 0.000005));
-    }
+    QCOMPARE(w.current(XXM1_B), numtext::writeDouble(s.XM1));
+    QCOMPARE(w.current(YYM2_B), numtext::writeDouble(s.YM2));
+    QCOMPARE(w.current(DXX_B), numtext::writeSingle(float(std::fabs(s.XM2 - s.XM1))));
+    QCOMPARE(w.current(DYY_B), numtext::writeSingle(float(std::fabs(s.YM2 - s.YM1))));
 }
 
 void Commands::sideWithoutSolution_data()
@@ -295,17 +364,21 @@ void Commands::sideWithoutSolution_data()
     QTest::addColumn<QString>("mu");
     QTest::addColumn<QString>("beta");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("alphaShown"); // empty: the field is not rewritten
-    QTest::addColumn<QString>("betaShown");
+    QTest::addColumn<Shown>("changes"); // what the run writes before it refuses
 
-    QTest::newRow("a grad off") << "60" << "71" << "70" << kAngleError << "" << "";
-    QTest::newRow("a thousandth off") << "60" << "70.001" << "70" << kAngleError << "" << "";
-    QTest::newRow("alpha beyond the single range") << "1e41" << "60" << "70" << kAngleError << ""
-                                                   << "";
+    QTest::newRow("a grad off") << "60" << "71" << "70" << "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ" << Shown{};
+    QTest::newRow("a thousandth off") << "60" << "70.001" << "70" << "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ"
+                                      << Shown{};
+    QTest::newRow("alpha beyond the single range")
+        << "1e41" << "60" << "70" << "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ" << Shown{};
+    // The completed alpha and beta add up to nothing: no triangle. The angle
+    // fields are rewritten before the solver runs, the results emptied.
     QTest::newRow("mu 200, beta 150: sum of alpha and beta exactly 0")
-        << "" << "200" << "150" << kNoSolution << "-150.00000565358" << "150.00000565358";
+        << "" << "200" << "150" << "ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ"
+        << Shown{{AA_B, "-150.00000565358"}, {BB_B, "150.00000565358"}} + emptied(kSideOut);
     QTest::newRow("mu 200, beta 170")
-        << "" << "200" << "170" << kNoSolution << "-170.000000336106" << "170.000000336106";
+        << "" << "200" << "170" << "ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ"
+        << Shown{{AA_B, "-170.000000336106"}, {BB_B, "170.000000336106"}} + emptied(kSideOut);
 }
 
 void Commands::sideWithoutSolution()
@@ -314,39 +387,22 @@ void Commands::sideWithoutSolution()
     QFETCH(QString, mu);
     QFETCH(QString, beta);
     QFETCH(QString, message);
-    QFETCH(QString, alphaShown);
-    QFETCH(QString, betaShown);
+    QFETCH(Shown, changes);
 
     FakeForm w = sideTab(alpha, mu, beta);
-    fillResults(w, kSideResults);
-    auto expected = w.snapshot();
+    fillResults(w, kSideOut);
+    const auto expected = changed(w.controls(), changes);
     State s;
     sideIntersection(w, s);
 
-    QCOMPARE(w.messages.size(), std::size_t(1));
-    QVERIFY((w.messages[0] == FakeForm::Message{message.toStdString(), kSideTitle}));
-    if (message == kAngleError) {
-        QVERIFY(w.snapshot() == expected);
-        return;
-    }
-    expected["AA_B"] = alphaShown.toStdString();
-    expected["BB_B"] = betaShown.toStdString();
-    for (const char* f : kSideResults)
-        expected[f] = "";
-    QVERIFY(w.snapshot() == expected);
+    QVERIFY((w.messages() ==
+             std::vector<Message>{{message.toStdString(), "ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ"}}));
+    QVERIFY(w.controls() == expected);
 }
 
 // ---- resection ---------------------------------------------------------------
 
 namespace {
-
-void typeResection(FakeForm& w, const QStringList& fields)
-{
-    const char* names[] = {"XXXA_B", "YYYA_B", "XXXB_B", "YYYB_B", "XXXC_B",
-                           "YYYC_B", "AAA_B",  "BBB_B",  "CCC_B"};
-    for (int i = 0; i < 9; ++i)
-        w.type(names[i], fields.value(i).toStdString());
-}
 
 const QStringList kTriangle{"500", "1000", "900", "300", "100", "200"};
 
@@ -358,22 +414,34 @@ void Commands::resection_data()
     QTest::addColumn<QVector<double>>("angles"); // alpha, beta, gamma, LA, LB, LC to 4 decimals
     QTest::addColumn<QVector<double>>("m");
     QTest::addColumn<double>("tolerance");
+    QTest::addColumn<Shown>("exactly"); // texts known to the digit
 
     const QVector<double> inside{129.1628, 145.0897, 125.7475, 62.5666, 74.8667, 62.5666};
     QTest::newRow("M inside, gamma completed")
         << (kTriangle + QStringList{"129.1628", "145.0897", ""}) << inside
-        << QVector<double>{480, 500} << 0.001;
+        << QVector<double>{480, 500} << 0.001
+        << Shown{{CCC_B, "125.747501245466"}, {LA, "62.5666498800543"},
+                 {LB, "74.8667077779982"}, {LC, "62.5666422909488"},
+                 {XXXM_B, "479.999949731894"}, {YYYM_B, "500.000023272271"}};
     QTest::newRow("M inside, gamma typed")
         << (kTriangle + QStringList{"129.1628", "145.0897", "125.7475"}) << inside
-        << QVector<double>{480, 500} << 0.001;
+        << QVector<double>{480, 500} << 0.001 << Shown{};
     QTest::newRow("raw angle at B negative, raised by the full circle")
         << QStringList{"600", "1000", "500", "0", "100", "900", "146.4669", "100", ""}
         << QVector<double>{146.4669, 100, 153.5331, 81.0884, 32.9701, 85.9415}
-        << QVector<double>{400, 700} << 0.001;
+        << QVector<double>{400, 700} << 0.001 << Shown{{BBB_B, "100.000003769053"}};
+    // A at the bottom, B upper left, C upper right: the bearing from A to C
+    // is smaller than the one from A to B, and the difference is raised by
+    // the full circle (without it the angle at A would read -337.43).
+    QTest::newRow("raw angle at A negative, raised by the full circle")
+        << QStringList{"500", "0", "100", "700", "900", "800", "129.5167", "140.9666", ""}
+        << QVector<double>{129.5167, 140.9666, 129.5167, 62.5666, 74.8667, 62.5666}
+        << QVector<double>{500, 500} << 0.001
+        << Shown{{LA, "62.5666347018433"}, {LB, "74.8667153671037"}, {LC, "62.5666498800543"}};
     QTest::newRow("M outside the triangle")
         << (kTriangle + QStringList{"319.6112", "42.9553", ""})
         << QVector<double>{319.6112, 42.9553, 37.4335, 62.5666, 74.8667, 62.5666}
-        << QVector<double>{500, -300} << 0.01;
+        << QVector<double>{500, -300} << 0.01 << Shown{};
 }
 
 void Commands::resection()
@@ -382,51 +450,57 @@ void Commands::resection()
     QFETCH(QVector<double>, angles);
     QFETCH(QVector<double>, m);
     QFETCH(double, tolerance);
+    QFETCH(Shown, exactly);
 
     FakeForm w = testsupport::intersectionWindow();
-    typeResection(w, fields);
+    typeAll(w, kResectionFields, fields);
     State s;
     intersection::resection(w, s);
 
-    QVERIFY(w.messages.empty());
-    const char* shown[] = {"AAA_B", "BBB_B", "CCC_B", "LA", "LB", "LC"};
+    QVERIFY(w.messages().empty());
+    const ControlName shown[] = {AAA_B, BBB_B, CCC_B, LA, LB, LC};
     for (int i = 0; i < 6; ++i)
-        QVERIFY2(near(number(w, shown[i]), angles[i], 0.00005), shown[i]);
-    QVERIFY2(near(number(w, "XXXM_B"), m[0], tolerance), w.text("XXXM_B").c_str());
-    QVERIFY2(near(number(w, "YYYM_B"), m[1], tolerance), w.text("YYYM_B").c_str());
-    QCOMPARE(w.text("XXXM_B"), numtext::writeDouble(s.XM1));
-    QCOMPARE(w.text("YYYM_B"), numtext::writeDouble(s.YM1));
-    if (fields[7] == "100")
-        QCOMPARE(w.text("BBB_B"), std::string("100.000003769053"));
+        QVERIFY2(near(number(w, shown[i]), angles[i], 0.00005),
+                 (shown[i].view().data() + (" = " + w.current(shown[i]))).c_str());
+    QVERIFY2(near(number(w, XXXM_B), m[0], tolerance), w.current(XXXM_B).c_str());
+    QVERIFY2(near(number(w, YYYM_B), m[1], tolerance), w.current(YYYM_B).c_str());
+    QCOMPARE(w.current(XXXM_B), numtext::writeDouble(s.XM1));
+    QCOMPARE(w.current(YYYM_B), numtext::writeDouble(s.YM1));
+    for (const auto& [control, text] : exactly)
+        QCOMPARE(QString::fromStdString(w.current(control)), text);
 }
 
-void Commands::resectionClosure_data()
+void Commands::resectionClosurePasses()
+{
+    // Typed angles of 100, 150 and 150 grads close the full circle.
+    FakeForm w = testsupport::intersectionWindow();
+    typeAll(w, kResectionFields, kTriangle + QStringList{"100", "150", "150"});
+    State s;
+    intersection::resection(w, s);
+    QVERIFY(w.messages().empty());
+    QVERIFY(std::isfinite(number(w, XXXM_B)) && w.current(XXXM_B) != "");
+}
+
+void Commands::resectionRefused_data()
 {
     QTest::addColumn<QStringList>("angles");
-    QTest::addColumn<bool>("closes");
-    QTest::newRow("100 + 150 + 150") << QStringList{"100", "150", "150"} << true;
-    QTest::newRow("100 + 150 + 160") << QStringList{"100", "150", "160"} << false;
-    QTest::newRow("a thousandth short") << QStringList{"100", "150", "149.999"} << false;
-    QTest::newRow("beyond the single range") << QStringList{"100", "-4e40", "150"} << false;
+    QTest::newRow("100 + 150 + 160") << QStringList{"100", "150", "160"};
+    QTest::newRow("a thousandth short") << QStringList{"100", "150", "149.999"};
+    QTest::newRow("beyond the single range") << QStringList{"100", "-4e40", "150"};
 }
 
-void Commands::resectionClosure()
+void Commands::resectionRefused()
 {
     QFETCH(QStringList, angles);
-    QFETCH(bool, closes);
     FakeForm w = testsupport::intersectionWindow();
-    typeResection(w, kTriangle + angles);
-    const auto before = w.snapshot();
+    typeAll(w, kResectionFields, kTriangle + angles);
+    const auto before = w.controls();
     State s;
     intersection::resection(w, s);
-    if (closes) {
-        QVERIFY(w.messages.empty());
-        QVERIFY(w.text("XXXM_B") != "");
-        return;
-    }
     // Nothing on the tab changes, "....?" included.
-    QVERIFY(w.snapshot() == before);
-    QCOMPARE(w.events, std::vector<std::string>{"error " + angleMessage(kResectionTitle)});
+    QVERIFY(w.controls() == before);
+    QCOMPARE(w.log(), std::vector<std::string>{testsupport::error("ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ",
+                                                                  "ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ")});
 }
 
 void Commands::resectionCompletion_data()
@@ -450,14 +524,14 @@ void Commands::resectionCompletion()
     QFETCH(QStringList, angles);
     QFETCH(QStringList, shown);
     FakeForm w = testsupport::intersectionWindow();
-    typeResection(w, kTriangle + angles);
+    typeAll(w, kResectionFields, kTriangle + angles);
     State s;
     intersection::resection(w, s);
-    QCOMPARE(QString::fromStdString(w.text("AAA_B")), shown[0]);
-    QCOMPARE(QString::fromStdString(w.text("BBB_B")), shown[1]);
-    QCOMPARE(QString::fromStdString(w.text("CCC_B")), shown[2]);
-    QVERIFY(w.messages.empty());
-    QVERIFY(std::isfinite(number(w, "XXXM_B")) && w.text("XXXM_B") != "");
+    QCOMPARE(QString::fromStdString(w.current(AAA_B)), shown[0]);
+    QCOMPARE(QString::fromStdString(w.current(BBB_B)), shown[1]);
+    QCOMPARE(QString::fromStdString(w.current(CCC_B)), shown[2]);
+    QVERIFY(w.messages().empty());
+    QVERIFY(std::isfinite(number(w, XXXM_B)) && w.current(XXXM_B) != "");
 }
 
 void Commands::resectionWithoutSolution_data()
@@ -502,33 +576,31 @@ void Commands::resectionWithoutSolution()
     QFETCH(int, bearingMessages);
     QFETCH(bool, triangleShown);
     FakeForm w = testsupport::intersectionWindow();
-    typeResection(w, fields);
-    w.type("XXXM_B", "480");
-    w.type("YYYM_B", "500");
+    typeAll(w, kResectionFields, fields);
+    w.type(XXXM_B, "480");
+    w.type(YYYM_B, "500");
     State s;
     s.XM1 = s.YM1 = 7;
     intersection::resection(w, s);
 
-    QCOMPARE(int(w.messages.size()), bearingMessages + 1);
-    for (int i = 0; i < bearingMessages; ++i)
-        QVERIFY((w.messages[i] == FakeForm::Message{kUndeterminedPoint, kIntersectionTitle}));
-    QVERIFY((w.messages.back() == FakeForm::Message{kNoSolution, kResectionTitle}));
-    QCOMPARE(w.text("XXXM_B"), std::string());
-    QCOMPARE(w.text("YYYM_B"), std::string());
+    std::vector<Message> expected(std::size_t(bearingMessages),
+                                  {"ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ", "ΥΠΟΛΟΓΙΣΜΟΣ ΑΛΛΗΛΟΤΟΜΙΑΣ"});
+    expected.push_back({"ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ", "ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ"});
+    QVERIFY(w.messages() == expected);
+    QCOMPARE(w.current(XXXM_B), std::string());
+    QCOMPARE(w.current(YYYM_B), std::string());
     QCOMPARE_EXACT(s.XM1, 7.0);
     // What the run wrote before it found no station stays: the angle fields
     // and, when they have a value, the triangle's angles; all finite numbers.
-    for (const char* f : {"AAA_B", "BBB_B", "CCC_B", "LA", "LB", "LC"}) {
-        const bool label = f[0] == 'L';
-        if (label && !triangleShown) {
-            QCOMPARE(w.text(f), std::string(f == std::string("LA") ? "....?" : ".....?"));
-            continue;
-        }
-        QVERIFY2(w.text(f).find('?') == std::string::npos, f);
-        QVERIFY(!w.text(f).empty() && std::isfinite(number(w, f)));
-    }
+    for (ControlName f : {AAA_B, BBB_B, CCC_B})
+        QVERIFY(!w.current(f).empty() && std::isfinite(number(w, f)));
+    // A label still shows its question marks only when the triangle had no
+    // angles to show.
+    for (ControlName label : {LA, LB, LC})
+        QCOMPARE(w.current(label).find('?') == std::string::npos, triangleShown);
     // The fields were emptied before the message appeared.
-    QCOMPARE(w.events[w.events.size() - 3], std::string("set XXXM_B="));
+    const auto log = w.log();
+    QCOMPARE(log[log.size() - 3], testsupport::set(XXXM_B, ""));
 }
 
 QTEST_APPLESS_MAIN(Commands)

@@ -1,8 +1,11 @@
 // The intersection window: layout, the Enter chains, leave-field
 // normalisation, and the compute buttons, on Qt's offscreen platform.
 #include "intersection/main_form.h"
+#include "intersection/main_form_controls.h"
+#include "shell/menu_controls.h"
 #include "shell/shell.h"
 #include "support/gui.h"
+#include "support/names.h"
 #include "ui/tab_control.h"
 
 #include <QClipboard>
@@ -16,20 +19,24 @@
 #include <memory>
 
 using namespace veltrix;
+using namespace veltrix::intersection::controls;
+using testsupport::qs;
+using testsupport::Shown;
 using testsupport::activate;
 using testsupport::MessageCatcher;
 
 namespace {
 
-const QStringList kInputFields{"XA_B",   "YA_B",   "XB_B",   "YB_B",   "A_B",    "B_B",
-                               "XXA_B",  "YYA_B",  "XXB_B",  "YYB_B",  "AA_B",   "MM_B",
-                               "BB_B",   "XXXA_B", "YYYA_B", "XXXB_B", "YYYB_B", "XXXC_B",
-                               "YYYC_B", "AAA_B",  "BBB_B",  "CCC_B"};
-const QStringList kResultFields{"XM1_B",  "YM1_B",  "XM2_B",  "YM2_B",  "DX_B",
-                                "DY_B",   "XXM1_B", "YYM1_B", "XXM2_B", "YYM2_B",
-                                "DXX_B",  "DYY_B",  "XXXM_B", "YYYM_B"};
+// The input fields of the three tabs, and their result fields.
+const QList<ControlName> kInputFields{XA_B,   YA_B,   XB_B,   YB_B,   A_B,    B_B,
+                                      XXA_B,  YYA_B,  XXB_B,  YYB_B,  AA_B,   MM_B,
+                                      BB_B,   XXXA_B, YYYA_B, XXXB_B, YYYB_B, XXXC_B,
+                                      YYYC_B, AAA_B,  BBB_B,  CCC_B};
+const QList<ControlName> kResultFields{XM1_B,  YM1_B,  XM2_B,  YM2_B,  DX_B,
+                                       DY_B,   XXM1_B, YYM1_B, XXM2_B, YYM2_B,
+                                       DXX_B,  DYY_B,  XXXM_B, YYYM_B};
 
-int tabOf(const QString& field)
+int tabOf(ControlName field)
 {
     return kInputFields.indexOf(field) < 6 ? 0 : kInputFields.indexOf(field) < 13 ? 1 : 2;
 }
@@ -64,14 +71,11 @@ private slots:
     void screenReadersCanNameEveryControl();
 
 private:
-    QLineEdit* field(const QString& name) const
-    {
-        return form()->controls().get<QLineEdit>(name.toStdString());
-    }
-    QLabel* label(const char* name) const { return form()->controls().get<QLabel>(name); }
+    QLineEdit* field(ControlName name) const { return form()->controls().get<QLineEdit>(name); }
+    QLabel* label(ControlName name) const { return form()->controls().get<QLabel>(name); }
     intersection::MainForm* form() const { return shell_->intersection(); }
     // Shows the field's tab, puts the focus in it and types the text.
-    void typeInto(const QString& name, const QString& text)
+    void typeInto(ControlName name, const QString& text)
     {
         form()->tabs()->setCurrentIndex(tabOf(name));
         QLineEdit* f = field(name);
@@ -98,7 +102,7 @@ void GuiMainForm::cleanup() { shell_.reset(); }
 void GuiMainForm::opening()
 {
     intersection::MainForm* w = form();
-    QCOMPARE(w->objectName(), QString("Main_Form"));
+    QCOMPARE(w->objectName(), qs(Main_Form));
     QVERIFY(w->windowTitle().isEmpty());
     QCOMPARE(w->size(), QSize(659, 513));
     QCOMPARE(w->windowType(), Qt::Window);
@@ -111,12 +115,12 @@ void GuiMainForm::opening()
     QCOMPARE(w->tabs()->tabBar()->tabText(0), QString("ΕΜΠΡΟΣΘΟΤΟΜΙΑ"));
     QCOMPARE(w->tabs()->tabBar()->tabText(1), QString("ΠΛΑΓΙΟΤΟΜΙΑ"));
     QCOMPARE(w->tabs()->tabBar()->tabText(2), QString("ΟΠΙΣΘΟΤΟΜΙΑ"));
-    for (const QString& f : kInputFields + kResultFields)
-        QVERIFY2(field(f) && field(f)->text().isEmpty(), qPrintable(f));
-    QCOMPARE(label("LM")->text(), QString(".....?"));
-    QCOMPARE(label("LA")->text(), QString("....?"));
-    QCOMPARE(label("LB")->text(), QString(".....?"));
-    QCOMPARE(label("LC")->text(), QString(".....?"));
+    for (ControlName f : kInputFields + kResultFields)
+        QVERIFY2(field(f) && field(f)->text().isEmpty(), f.c_str());
+    QCOMPARE(label(LM)->text(), QString(".....?"));
+    QCOMPARE(label(LA)->text(), QString("....?"));
+    QCOMPARE(label(LB)->text(), QString(".....?"));
+    QCOMPARE(label(LC)->text(), QString(".....?"));
 
     const intersection::State& s = w->state();
     for (double v : {s.XA, s.YA, s.XB, s.YB, s.XC, s.YC, s.XM1, s.YM1, s.XM2, s.YM2})
@@ -124,38 +128,38 @@ void GuiMainForm::opening()
     for (float v : {s.ALPHA, s.BETA, s.MU, s.GAMMA, s.DX, s.DY})
         QCOMPARE(v, 0.0f);
     // Only the selected tab's controls are shown.
-    QVERIFY(field("XXA_B")->isVisible());
-    QVERIFY(!field("XA_B")->isVisible() && !field("XXXA_B")->isVisible());
+    QVERIFY(field(XXA_B)->isVisible());
+    QVERIFY(!field(XA_B)->isVisible() && !field(XXXA_B)->isVisible());
 }
 
 void GuiMainForm::openingWhileOpenChangesNothing()
 {
-    typeInto("XXXA_B", "500");
+    typeInto(XXXA_B, "500");
     form()->move(form()->pos() + QPoint(25, 15));
     const QPoint pos = form()->pos();
     intersection::MainForm* before = form();
-    shell_->menu()->controls().get<QPushButton>("Command2")->click();
+    shell_->menu()->controls().get<QPushButton>(veltrix::shell::controls::Command2)->click();
     QCOMPARE(form(), before);
     QCOMPARE(form()->tabs()->currentIndex(), 2);
-    QCOMPARE(field("XXXA_B")->text(), QString("500"));
+    QCOMPARE(field(XXXA_B)->text(), QString("500"));
     QCOMPARE(form()->pos(), pos);
     QCOMPARE(shell_->openWindows(), 2);
 }
 
 void GuiMainForm::reopeningAfterExitIsFresh()
 {
-    typeInto("A_B", "50");
-    typeInto("B_B", "60");
+    typeInto(A_B, "50");
+    typeInto(B_B, "60");
     {
         MessageCatcher catcher; // A and B both at 0, 0
-        testsupport::pressEnter(field("B_B"));
+        testsupport::pressEnter(field(B_B));
         QCOMPARE(catcher.texts(), (QStringList{"ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ", "ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ"}));
     }
-    QVERIFY(label("LM")->text() != ".....?");
+    QVERIFY(label(LM)->text() != ".....?");
     QPointer<intersection::MainForm> first = form();
     {
         MessageCatcher none;
-        form()->controls().get<QPushButton>("Command1")->click(); // έξοδος
+        form()->controls().get<QPushButton>(Command1)->click(); // έξοδος
         QTRY_VERIFY(first.isNull());
         QVERIFY(none.caught.empty());
     }
@@ -163,57 +167,57 @@ void GuiMainForm::reopeningAfterExitIsFresh()
     shell_->openIntersection();
     QVERIFY(QTest::qWaitForWindowActive(form()));
     QCOMPARE(form()->tabs()->currentIndex(), 1);
-    QVERIFY(field("A_B")->text().isEmpty() && field("XM1_B")->text().isEmpty());
-    QCOMPARE(label("LM")->text(), QString(".....?"));
+    QVERIFY(field(A_B)->text().isEmpty() && field(XM1_B)->text().isEmpty());
+    QCOMPARE(label(LM)->text(), QString(".....?"));
     QCOMPARE(form()->state().ALPHA, 0.0f);
 }
 
 void GuiMainForm::layout_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("container");
+    QTest::addColumn<ControlName>("name");
+    QTest::addColumn<ControlName>("container");
     QTest::addColumn<QRect>("geometry"); // relative to the container
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("tab control") << "SSTab1" << "Main_Form" << QRect(16, 24, 633, 417) << "";
-    QTest::newRow("exit") << "Command1" << "Main_Form" << QRect(480, 464, 161, 41) << "έξοδος";
-    QTest::newRow("tab 0 results") << "Frame3" << "SSTab1" << QRect(8, 48, 473, 121)
+    QTest::newRow("tab control") << SSTab1 << Main_Form << QRect(16, 24, 633, 417) << "";
+    QTest::newRow("exit") << Command1 << Main_Form << QRect(480, 464, 161, 41) << "έξοδος";
+    QTest::newRow("tab 0 results") << Frame3 << SSTab1 << QRect(8, 48, 473, 121)
                                    << "ΑΠΟΤΕΛΕΣΜΑΤΑ";
-    QTest::newRow("tab 0 data") << "Frame1" << "SSTab1" << QRect(16, 176, 585, 233) << "ΔΕΔΟΜΕΝΑ";
-    QTest::newRow("RUN1") << "RUN1" << "SSTab1" << QRect(488, 80, 113, 41) << "ΥΠΟΛΟΓΙΣΜΟΣ";
-    QTest::newRow("XA_B") << "XA_B" << "Frame1" << QRect(32, 128, 97, 19) << "";
-    QTest::newRow("B_B") << "B_B" << "Frame1" << QRect(384, 192, 57, 19) << "";
-    QTest::newRow("LM") << "LM" << "Frame1" << QRect(256, 56, 49, 17) << ".....?";
-    QTest::newRow("XM2_B") << "XM2_B" << "Frame5" << QRect(40, 24, 97, 19) << "";
-    QTest::newRow("discrepancy frame") << "Frame6" << "Frame3" << QRect(320, 24, 121, 81)
+    QTest::newRow("tab 0 data") << Frame1 << SSTab1 << QRect(16, 176, 585, 233) << "ΔΕΔΟΜΕΝΑ";
+    QTest::newRow(RUN1.c_str()) << RUN1 << SSTab1 << QRect(488, 80, 113, 41) << "ΥΠΟΛΟΓΙΣΜΟΣ";
+    QTest::newRow(XA_B.c_str()) << XA_B << Frame1 << QRect(32, 128, 97, 19) << "";
+    QTest::newRow(B_B.c_str()) << B_B << Frame1 << QRect(384, 192, 57, 19) << "";
+    QTest::newRow(LM.c_str()) << LM << Frame1 << QRect(256, 56, 49, 17) << ".....?";
+    QTest::newRow(XM2_B.c_str()) << XM2_B << Frame5 << QRect(40, 24, 97, 19) << "";
+    QTest::newRow("discrepancy frame") << Frame6 << Frame3 << QRect(320, 24, 121, 81)
                                        << "ΣΦΑΛΜΑ";
-    QTest::newRow("tab 1 results") << "Frame7" << "SSTab1" << QRect(8, 40, 481, 121)
+    QTest::newRow("tab 1 results") << Frame7 << SSTab1 << QRect(8, 40, 481, 121)
                                    << "ΑΠΟΤΕΛΕΣΜΑΤΑ";
-    QTest::newRow("solution with beta on the left") << "Frame10" << "Frame7"
+    QTest::newRow("solution with beta on the left") << Frame10 << Frame7
                                                     << QRect(16, 24, 145, 81)
                                                     << "ΕΠΙΛΥΣΗ ΜΕ ΓΩΝΙΑ β";
-    QTest::newRow("MM_B") << "MM_B" << "Frame13" << QRect(264, 64, 57, 19) << "";
-    QTest::newRow("DYY_B") << "DYY_B" << "Frame9" << QRect(32, 48, 81, 19) << "";
-    QTest::newRow("RUN2") << "RUN2" << "SSTab1" << QRect(496, 80, 113, 41) << "ΥΠΟΛΟΓΙΣΜΟΣ";
-    QTest::newRow("tab 2 data") << "Frame16" << "SSTab1" << QRect(32, 40, 433, 345) << "ΔΕΔΟΜΕΝΑ";
-    QTest::newRow("XXXC_B") << "XXXC_B" << "Frame16" << QRect(56, 280, 97, 19) << "";
-    QTest::newRow("AAA_B") << "AAA_B" << "Frame16" << QRect(176, 208, 55, 19) << "";
-    QTest::newRow("LA") << "LA" << "Frame16" << QRect(152, 88, 33, 17) << "....?";
-    QTest::newRow("LC") << "LC" << "Frame16" << QRect(72, 240, 33, 17) << ".....?";
-    QTest::newRow("tab 2 results") << "Frame8" << "SSTab1" << QRect(416, 120, 185, 121)
+    QTest::newRow(MM_B.c_str()) << MM_B << Frame13 << QRect(264, 64, 57, 19) << "";
+    QTest::newRow(DYY_B.c_str()) << DYY_B << Frame9 << QRect(32, 48, 81, 19) << "";
+    QTest::newRow(RUN2.c_str()) << RUN2 << SSTab1 << QRect(496, 80, 113, 41) << "ΥΠΟΛΟΓΙΣΜΟΣ";
+    QTest::newRow("tab 2 data") << Frame16 << SSTab1 << QRect(32, 40, 433, 345) << "ΔΕΔΟΜΕΝΑ";
+    QTest::newRow(XXXC_B.c_str()) << XXXC_B << Frame16 << QRect(56, 280, 97, 19) << "";
+    QTest::newRow(AAA_B.c_str()) << AAA_B << Frame16 << QRect(176, 208, 55, 19) << "";
+    QTest::newRow(LA.c_str()) << LA << Frame16 << QRect(152, 88, 33, 17) << "....?";
+    QTest::newRow(LC.c_str()) << LC << Frame16 << QRect(72, 240, 33, 17) << ".....?";
+    QTest::newRow("tab 2 results") << Frame8 << SSTab1 << QRect(416, 120, 185, 121)
                                    << "ΑΠΟΤΕΛΕΣΜΑΤΑ";
-    QTest::newRow("XXXM_B") << "XXXM_B" << "Frame8" << QRect(48, 48, 113, 19) << "";
+    QTest::newRow(XXXM_B.c_str()) << XXXM_B << Frame8 << QRect(48, 48, 113, 19) << "";
 }
 
 void GuiMainForm::layout()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, container);
+    QFETCH(ControlName, name);
+    QFETCH(ControlName, container);
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
-    QWidget* w = form()->controls().find(name.toStdString());
+    QWidget* w = form()->controls().find(name);
     QVERIFY(w);
-    QWidget* c = container == "Main_Form" ? form() : form()->controls().find(container.toStdString());
+    QWidget* c = container == Main_Form ? form() : form()->controls().find(container);
     QVERIFY(c && c->isAncestorOf(w));
     QCOMPARE(QRect(w->mapTo(c, QPoint(0, 0)), w->size()), geometry);
     if (auto* b = qobject_cast<QPushButton*>(w))
@@ -230,67 +234,77 @@ void GuiMainForm::layout()
 
 void GuiMainForm::looks()
 {
-    const auto frame = [this](const char* n) { return form()->controls().get<QGroupBox>(n); };
-    QCOMPARE(frame("Frame1")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(frame("Frame16")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(frame("Frame3")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(frame("Frame8")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(frame("Frame4")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-    QCOMPARE(frame("Frame1")->font().pointSizeF(), 9.75);
-    QVERIFY(frame("Frame1")->font().bold());
-    QCOMPARE(frame("Frame5")->font().pointSizeF(), 8.25);
-    QVERIFY(frame("Frame5")->font().bold());
-    for (const QString& f : kResultFields) {
+    const auto frame = [this](ControlName n) { return form()->controls().get<QGroupBox>(n); };
+    QCOMPARE(frame(Frame1)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(frame(Frame16)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(frame(Frame3)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(frame(Frame8)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(frame(Frame4)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    QCOMPARE(frame(Frame1)->font().pointSizeF(), 9.75);
+    QVERIFY(frame(Frame1)->font().bold());
+    QCOMPARE(frame(Frame5)->font().pointSizeF(), 8.25);
+    QVERIFY(frame(Frame5)->font().bold());
+    for (ControlName f : kResultFields) {
         QCOMPARE(field(f)->palette().color(QPalette::Base), QColor(255, 224, 192));
         QVERIFY(field(f)->alignment() & Qt::AlignRight);
     }
-    for (const QString& f : kInputFields) {
+    for (ControlName f : kInputFields) {
         QVERIFY(!field(f)->isReadOnly());
         QVERIFY(field(f)->alignment() & Qt::AlignRight);
         QCOMPARE(field(f)->font().family(), QString("MS Sans Serif"));
         QCOMPARE(field(f)->font().pointSizeF(), 8.25);
     }
     // A field's own text is black, not the blue of the data frame around it.
-    QCOMPARE(field("XA_B")->palette().color(QPalette::Text), QColor(0, 0, 0));
+    QCOMPARE(field(XA_B)->palette().color(QPalette::Text), QColor(0, 0, 0));
 }
 
 void GuiMainForm::enterAndLeave_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("enter"); // the next field, "run" or "nothing"
-    QTest::addColumn<QString>("left");  // the text after leaving the field
+    QTest::addColumn<ControlName>("name");
+    QTest::addColumn<ControlName>("next"); // where Enter moves the focus; none: it stays
+    QTest::addColumn<bool>("runs");        // Enter runs the tab's command
+    QTest::addColumn<bool>("normalised");  // leaving rewrites the text with its number
+    QTest::addColumn<QString>("left");     // the text after leaving the field
     QTest::addColumn<QString>("afterEnter"); // for the fields that stay focused
 
     const QString n = "7.5";
-    QTest::newRow("XA_B") << "XA_B" << "YA_B" << n << QString("7.50 m");
-    QTest::newRow("YA_B") << "YA_B" << "XB_B" << n << QString("7.50 m");
-    QTest::newRow("XB_B") << "XB_B" << "YB_B" << n << QString("7.50 m");
-    QTest::newRow("YB_B") << "YB_B" << "A_B" << n << QString("7.50 m");
-    QTest::newRow("A_B") << "A_B" << "B_B" << n << QString("7.50 m");
-    QTest::newRow("B_B") << "B_B" << "run" << n << QString("7.50 m");
-    QTest::newRow("XXA_B") << "XXA_B" << "YYA_B" << n << QString("7.50 m");
-    QTest::newRow("YYA_B") << "YYA_B" << "XXB_B" << n << QString("7.50 m");
-    QTest::newRow("XXB_B") << "XXB_B" << "YYB_B" << n << QString("7.50 m");
-    QTest::newRow("YYB_B") << "YYB_B" << "AA_B" << n << QString("7.50 m");
-    QTest::newRow("AA_B") << "AA_B" << "MM_B" << n << QString("7.50 m");
-    QTest::newRow("MM_B keeps its text") << "MM_B" << "run" << "7.50 m" << QString("7.50 m");
-    QTest::newRow("BB_B ignores Enter") << "BB_B" << "nothing" << n << QString("7.50 m");
-    QTest::newRow("XXXA_B") << "XXXA_B" << "YYYA_B" << n << QString("7.50 m");
-    QTest::newRow("YYYA_B") << "YYYA_B" << "XXXB_B" << n << QString("7.50 m");
-    QTest::newRow("XXXB_B") << "XXXB_B" << "YYYB_B" << n << QString("7.50 m");
-    QTest::newRow("YYYB_B") << "YYYB_B" << "XXXC_B" << n << QString("7.50 m");
-    QTest::newRow("XXXC_B") << "XXXC_B" << "YYYC_B" << n << QString("7.50 m");
-    QTest::newRow("YYYC_B") << "YYYC_B" << "AAA_B" << n << QString("7.50 m");
-    QTest::newRow("AAA_B") << "AAA_B" << "BBB_B" << n << QString("7.50 m");
-    QTest::newRow("BBB_B") << "BBB_B" << "CCC_B" << n << QString("7.50 m");
+    const QString typed = "7.50 m";
+    const auto row = [&](ControlName name, ControlName next) {
+        QTest::newRow(name.c_str()) << name << next << false << true << n << typed;
+    };
+    row(XA_B, YA_B);
+    row(YA_B, XB_B);
+    row(XB_B, YB_B);
+    row(YB_B, A_B);
+    row(A_B, B_B);
+    QTest::newRow("beta runs the forward intersection") << B_B << ControlName() << true << true << n << typed;
+    row(XXA_B, YYA_B);
+    row(YYA_B, XXB_B);
+    row(XXB_B, YYB_B);
+    row(YYB_B, AA_B);
+    row(AA_B, MM_B);
+    QTest::newRow("mu runs the side intersection, keeps its text") << MM_B << ControlName() << true << false << typed
+                                               << typed;
+    QTest::newRow("beta of the side intersection ignores Enter") << BB_B << ControlName() << false << true << n << typed;
+    row(XXXA_B, YYYA_B);
+    row(YYYA_B, XXXB_B);
+    row(XXXB_B, YYYB_B);
+    row(YYYB_B, XXXC_B);
+    row(XXXC_B, YYYC_B);
+    row(YYYC_B, AAA_B);
+    row(AAA_B, BBB_B);
+    row(BBB_B, CCC_B);
     // The resection writes its angles back: gamma as stored, in grads.
-    QTest::newRow("CCC_B") << "CCC_B" << "run" << "7.49999990322373" << "7.49999990322373";
+    QTest::newRow("gamma runs the resection") << CCC_B << ControlName() << true << true << "7.49999990322373"
+                                << "7.49999990322373";
 }
 
 void GuiMainForm::enterAndLeave()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, enter);
+    QFETCH(ControlName, name);
+    QFETCH(ControlName, next);
+    QFETCH(bool, runs);
+    QFETCH(bool, normalised);
     QFETCH(QString, left);
     QFETCH(QString, afterEnter);
     MessageCatcher catcher; // the commands on empty tabs have messages to show
@@ -298,74 +312,73 @@ void GuiMainForm::enterAndLeave()
     typeInto(name, "7.50 m");
     const auto snapshot = [this] {
         QStringList texts;
-        for (const QString& n : kInputFields + kResultFields)
+        for (ControlName n : kInputFields + kResultFields)
             texts << field(n)->text();
-        texts << label("LM")->text() << label("LA")->text();
+        texts << label(LM)->text() << label(LA)->text();
         return texts;
     };
     const QStringList before = snapshot();
     testsupport::pressEnter(f);
 
-    if (enter == "run" || enter == "nothing") {
+    // Another field of the same tab to leave to.
+    const int first = tabOf(name) == 0 ? 0 : tabOf(name) == 1 ? 6 : 13;
+    QLineEdit* neighbour = field(kInputFields[kInputFields[first] == name ? first + 1 : first]);
+    if (next.empty()) {
         // The focus stays, and the text is not normalised yet.
         QCOMPARE(form()->focusWidget(), f);
         QCOMPARE(f->text(), afterEnter);
         QVERIFY(activate(form())); // after any message box
         QCOMPARE(QApplication::focusWidget(), f);
-        QCOMPARE(snapshot() != before, enter == "run");
+        QCOMPARE(snapshot() != before, runs);
         // Leaving the field for another one of the window.
-        QWidget* other = field(name == "BB_B" ? "MM_B" : kInputFields[kInputFields.indexOf(name) - 1]);
-        QTest::mouseClick(other, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), other);
+        QTest::mouseClick(neighbour, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), neighbour);
     } else {
-        QCOMPARE(QApplication::focusWidget()->objectName(), enter);
+        QCOMPARE(QApplication::focusWidget(), field(next));
         QVERIFY(catcher.caught.empty());
     }
     QCOMPARE(f->text(), left);
 
-    // Another field of the same tab to leave to.
-    const int first = tabOf(name) == 0 ? 0 : tabOf(name) == 1 ? 6 : 13;
-    QLineEdit* neighbour = field(kInputFields[kInputFields[first] == name ? first + 1 : first]);
     // A second normalisation changes nothing; an empty field, or one without
     // a number, shows 0.
-    for (const QString& typed : {left, QString(""), QString("abc")}) {
-        f->setText(typed);
+    for (const QString& text : {left, QString(""), QString("abc")}) {
+        f->setText(text);
         QTest::mouseClick(f, Qt::LeftButton);
         QTest::mouseClick(neighbour, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), neighbour);
-        QCOMPARE(f->text(), name == "MM_B" ? typed : typed == left ? left : QString("0"));
+        QCOMPARE(f->text(), !normalised || text == left ? text : QString("0"));
     }
 }
 
 void GuiMainForm::leavingTheWindowDoesNotNormalise()
 {
-    typeInto("XXA_B", "7.50 m");
+    typeInto(XXA_B, "7.50 m");
     // Another window takes the focus.
     QVERIFY(activate(shell_->menu()));
-    QCOMPARE(field("XXA_B")->text(), QString("7.50 m"));
+    QCOMPARE(field(XXA_B)->text(), QString("7.50 m"));
     QVERIFY(activate(form()));
     // A message box opening over the window: Enter in MM_B runs the side
     // intersection, whose angles do not close the half circle.
-    typeInto("AA_B", "60");
-    typeInto("BB_B", "70");
-    typeInto("MM_B", "71");
+    typeInto(AA_B, "60");
+    typeInto(BB_B, "70");
+    typeInto(MM_B, "71");
     {
         MessageCatcher catcher;
-        testsupport::pressEnter(field("MM_B"));
+        testsupport::pressEnter(field(MM_B));
         QCOMPARE(catcher.texts(), QStringList{"ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ"});
     }
-    QCOMPARE(field("MM_B")->text(), QString("71"));
-    QCOMPARE(field("BB_B")->text(), QString("70"));
+    QCOMPARE(field(MM_B)->text(), QString("71"));
+    QCOMPARE(field(BB_B)->text(), QString("70"));
     // Moving within the window normalises.
-    QTest::mouseClick(field("XXA_B"), Qt::LeftButton);
-    QTest::mouseClick(field("YYA_B"), Qt::LeftButton);
-    QCOMPARE(field("XXA_B")->text(), QString("7.5"));
+    QTest::mouseClick(field(XXA_B), Qt::LeftButton);
+    QTest::mouseClick(field(YYA_B), Qt::LeftButton);
+    QCOMPARE(field(XXA_B)->text(), QString("7.5"));
 }
 
 void GuiMainForm::resultFieldsCannotBeTypedInto()
 {
-    field("XXXM_B"); // results of every tab
-    for (const QString& name : kResultFields) {
+    field(XXXM_B); // results of every tab
+    for (ControlName name : kResultFields) {
         QLineEdit* f = field(name);
         QVERIFY(f->isReadOnly());
         form()->tabs()->setCurrentIndex(kResultFields.indexOf(name) < 6 ? 0
@@ -378,13 +391,13 @@ void GuiMainForm::resultFieldsCannotBeTypedInto()
         testsupport::pressEnter(f);
         QCOMPARE(f->text(), QString("1028.95964597913"));
         // Leaving a result field does not rewrite it.
-        QTest::mouseClick(form()->controls().find("Command1"), Qt::NoButton);
+        QTest::mouseClick(form()->controls().find(Command1), Qt::NoButton);
         QCOMPARE(f->text(), QString("1028.95964597913"));
         // Its text can be selected and copied.
         f->selectAll();
         QCOMPARE(f->selectedText(), QString("1028.95964597913"));
     }
-    QLineEdit* f = field("XXM1_B");
+    QLineEdit* f = field(XXM1_B);
     form()->tabs()->setCurrentIndex(1);
     f->selectAll();
     f->copy();
@@ -397,10 +410,10 @@ void GuiMainForm::switchingTabsKeepsTexts()
     QTabBar* bar = form()->tabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
     QCOMPARE(QApplication::focusWidget(), bar);
-    QCOMPARE(field("XXA_B")->text(), QString("0"));
+    QCOMPARE(field(XXA_B)->text(), QString("0"));
     QStringList texts;
-    for (const QString& name : kInputFields + kResultFields) {
-        texts << name + " text";
+    for (ControlName name : kInputFields + kResultFields) {
+        texts << qs(name) + " text";
         field(name)->setText(texts.last());
     }
     for (int tab : {0, 2, 1, 0, 2, 1}) {
@@ -408,67 +421,73 @@ void GuiMainForm::switchingTabsKeepsTexts()
         QCOMPARE(form()->tabs()->currentIndex(), tab);
     }
     int i = 0;
-    for (const QString& name : kInputFields + kResultFields)
+    for (ControlName name : kInputFields + kResultFields)
         QCOMPARE(field(name)->text(), texts[i++]);
 }
 
 void GuiMainForm::enterRunsTheButtonsCommand_data()
 {
-    QTest::addColumn<QStringList>("inputs"); // name=text, in the order typed
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<Shown>("inputs"); // in the order typed
+    QTest::addColumn<ControlName>("button");
+    QTest::addColumn<Shown>("outputs");
 
     QTest::newRow("forward intersection")
-        << QStringList{"XA_B=1000", "YA_B=1000", "XB_B=1100", "YB_B=1050", "A_B=50", "B_B=60"}
-        << "RUN1"
-        << QStringList{"LM=89.9999988896835", "XM1_B=1028.95964597913",
-                       "YM1_B=1086.87874028272", "XM2_B=1028.95954822795",
-                       "YM2_B=1086.87857923367", "DX_B=0.00009775118", "DY_B=0.0001610491"};
+        << Shown{{XA_B, "1000"}, {YA_B, "1000"}, {XB_B, "1100"}, {YB_B, "1050"}, {A_B, "50"},
+                 {B_B, "60"}}
+        << RUN1
+        << Shown{{LM, "89.9999988896835"},     {XM1_B, "1028.95964597913"},
+                 {YM1_B, "1086.87874028272"},  {XM2_B, "1028.95954822795"},
+                 {YM2_B, "1086.87857923367"},  {DX_B, "0.00009775118"},
+                 {DY_B, "0.0001610491"}};
     QTest::newRow("side intersection")
-        << QStringList{"XXA_B=1000", "YYA_B=1000", "XXB_B=1100", "YYB_B=1050", "BB_B=70",
-                       "AA_B=", "MM_B=60"}
-        << "RUN2"
-        << QStringList{"AA_B=70.0000041561584", "BB_B=69.999996567053",
-                       "XXM1_B=1000.93484793668", "YYM1_B=1123.13029461574",
-                       "XXM2_B=1000.93464175358", "YYM2_B=1123.13004665618"};
+        << Shown{{XXA_B, "1000"}, {YYA_B, "1000"}, {XXB_B, "1100"}, {YYB_B, "1050"},
+                 {BB_B, "70"},    {AA_B, ""},      {MM_B, "60"}}
+        << RUN2
+        << Shown{{AA_B, "70.0000041561584"},   {BB_B, "69.999996567053"},
+                 {XXM1_B, "1000.93484793668"}, {YYM1_B, "1123.13029461574"},
+                 {XXM2_B, "1000.93464175358"}, {YYM2_B, "1123.13004665618"}};
     QTest::newRow("resection")
-        << QStringList{"XXXA_B=500", "YYYA_B=1000", "XXXB_B=900", "YYYB_B=300", "XXXC_B=100",
-                       "YYYC_B=200", "AAA_B=129.1628", "BBB_B=145.0897", "CCC_B="}
-        << "RUN3"
-        << QStringList{"CCC_B=125.747501245466", "LA=62.5666498800543", "LB=74.8667077779982",
-                       "LC=62.5666422909488", "XXXM_B=479.999949731894",
-                       "YYYM_B=500.000023272271"};
+        << Shown{{XXXA_B, "500"}, {YYYA_B, "1000"},     {XXXB_B, "900"},
+                 {YYYB_B, "300"}, {XXXC_B, "100"},      {YYYC_B, "200"},
+                 {AAA_B, "129.1628"}, {BBB_B, "145.0897"}, {CCC_B, ""}}
+        << RUN3
+        << Shown{{CCC_B, "125.747501245466"}, {LA, "62.5666498800543"},
+                 {LB, "74.8667077779982"},    {LC, "62.5666422909488"},
+                 {XXXM_B, "479.999949731894"}, {YYYM_B, "500.000023272271"}};
 }
 
 void GuiMainForm::enterRunsTheButtonsCommand()
 {
-    QFETCH(QStringList, inputs);
-    QFETCH(QString, button);
-    QFETCH(QStringList, outputs);
+    QFETCH(Shown, inputs);
+    QFETCH(ControlName, button);
+    QFETCH(Shown, outputs);
 
     const auto run = [&](bool byEnter) {
-        QString last;
-        for (const QString& in : inputs) {
-            last = in.section('=', 0, 0);
-            typeInto(last, in.section('=', 1));
+        ControlName last;
+        for (const auto& [name, text] : inputs) {
+            last = name;
+            typeInto(name, text);
         }
         MessageCatcher catcher;
         if (byEnter)
             testsupport::pressEnter(field(last));
         else
-            QTest::mouseClick(form()->controls().find(button.toStdString()), Qt::LeftButton);
+            QTest::mouseClick(form()->controls().find(button), Qt::LeftButton);
         QVERIFY(catcher.caught.empty());
         if (byEnter)
             QCOMPARE(form()->focusWidget(), field(last));
     };
+    const auto shown = [&] {
+        Shown texts;
+        for (const auto& out : outputs) {
+            QWidget* w = form()->controls().find(out.first);
+            texts.append({out.first, qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                             : qobject_cast<QLineEdit*>(w)->text()});
+        }
+        return texts;
+    };
     run(true);
-    QStringList byEnter;
-    for (const QString& out : outputs) {
-        const QString name = out.section('=', 0, 0);
-        QWidget* w = form()->controls().find(name.toStdString());
-        byEnter << name + "=" + (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
-                                                          : qobject_cast<QLineEdit*>(w)->text());
-    }
+    const Shown byEnter = shown();
     QCOMPARE(byEnter, outputs);
 
     // The same inputs in a fresh window, computed with the button.
@@ -478,49 +497,43 @@ void GuiMainForm::enterRunsTheButtonsCommand()
     shell_->openIntersection();
     QVERIFY(QTest::qWaitForWindowActive(form()));
     run(false);
-    QStringList byButton;
-    for (const QString& out : outputs) {
-        const QString name = out.section('=', 0, 0);
-        QWidget* w = form()->controls().find(name.toStdString());
-        byButton << name + "=" + (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
-                                                           : qobject_cast<QLineEdit*>(w)->text());
-    }
-    QCOMPARE(byButton, byEnter);
+    QCOMPARE(shown(), byEnter);
 }
 
 void GuiMainForm::refusedAnglesChangeNoResult()
 {
-    for (const char* f : {"XA_B=1000", "YA_B=1000", "XB_B=1100", "YB_B=1050", "A_B=50", "B_B=60"})
-        typeInto(QString(f).section('=', 0, 0), QString(f).section('=', 1));
-    testsupport::pressEnter(field("B_B"));
+    for (const auto& [name, text] : Shown{{XA_B, "1000"}, {YA_B, "1000"}, {XB_B, "1100"},
+                                          {YB_B, "1050"}, {A_B, "50"},    {B_B, "60"}})
+        typeInto(name, text);
+    testsupport::pressEnter(field(B_B));
     QStringList results;
-    for (const QString& f : kResultFields.mid(0, 6))
+    for (ControlName f : kResultFields.mid(0, 6))
         results << field(f)->text();
-    const QString angleAtM = label("LM")->text();
+    const QString angleAtM = label(LM)->text();
 
-    typeInto("A_B", "120");
-    typeInto("B_B", "90");
+    typeInto(A_B, "120");
+    typeInto(B_B, "90");
     MessageCatcher catcher;
-    testsupport::pressEnter(field("B_B"));
+    testsupport::pressEnter(field(B_B));
     QCOMPARE(catcher.caught.size(), std::size_t(1));
     QCOMPARE(catcher.caught[0].icon, QMessageBox::Critical);
     QCOMPARE(catcher.caught[0].title, QString("ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ"));
     QCOMPARE(catcher.caught[0].text, QString("ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ"));
     QStringList after;
-    for (const QString& f : kResultFields.mid(0, 6))
+    for (ControlName f : kResultFields.mid(0, 6))
         after << field(f)->text();
     QCOMPARE(after, results);
-    QCOMPARE(label("LM")->text(), angleAtM);
+    QCOMPARE(label(LM)->text(), angleAtM);
 }
 
 void GuiMainForm::longComputedAngleStaysBeforeItsUnit()
 {
-    QLabel* lm = label("LM");
+    QLabel* lm = label(LM);
     const int right = lm->geometry().right();
-    typeInto("A_B", "50");
-    typeInto("B_B", "60");
+    typeInto(A_B, "50");
+    typeInto(B_B, "60");
     MessageCatcher catcher; // A and B coincide: messages
-    testsupport::pressEnter(field("B_B"));
+    testsupport::pressEnter(field(B_B));
     QCOMPARE(lm->text(), QString("89.9999988896835"));
     QVERIFY(lm->width() >= lm->sizeHint().width());
     QCOMPARE(lm->geometry().right(), right);
@@ -531,18 +544,19 @@ void GuiMainForm::pastingAMegabyte()
     // A field takes what it can hold of a pasted megabyte of digits: a
     // number beyond the double range, which reads as the largest double.
     QApplication::clipboard()->setText(QString(1 << 20, '7'));
-    QLineEdit* x = field("XXA_B");
+    QLineEdit* x = field(XXA_B);
     QTest::mouseClick(x, Qt::LeftButton);
     x->paste();
     QVERIFY(x->text().size() > 1000);
     testsupport::pressEnter(x);
     QCOMPARE(x->text(), QString("1.79769313486232E+308"));
-    for (const char* f : {"YYA_B=1000", "XXB_B=1100", "YYB_B=1050", "AA_B=", "MM_B=60", "BB_B=70"})
-        typeInto(QString(f).section('=', 0, 0), QString(f).section('=', 1));
+    for (const auto& [name, text] : Shown{{YYA_B, "1000"}, {XXB_B, "1100"}, {YYB_B, "1050"},
+                                          {AA_B, ""},      {MM_B, "60"},    {BB_B, "70"}})
+        typeInto(name, text);
     MessageCatcher catcher;
-    testsupport::pressEnter(field("MM_B"));
+    testsupport::pressEnter(field(MM_B));
     QCOMPARE(catcher.texts(), QStringList{"ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ"});
-    for (const QString& f : kResultFields.mid(6, 6))
+    for (ControlName f : kResultFields.mid(6, 6))
         QVERIFY(field(f)->text().isEmpty());
     QVERIFY(activate(form()));
 }
@@ -557,9 +571,9 @@ void GuiMainForm::screenReadersCanNameEveryControl()
             names << testsupport::spokenName(f);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     }
-    QCOMPARE(testsupport::spokenName(field("CCC_B")), QString("γωνία γ"));
-    QCOMPARE(testsupport::spokenName(field("XXM2_B")), QString("Χ του Μ, επίλυση με γωνία β"));
-    QCOMPARE(testsupport::spokenName(label("LB")), QString("γωνία τριγώνου στο Β"));
+    QCOMPARE(testsupport::spokenName(field(CCC_B)), QString("γωνία γ"));
+    QCOMPARE(testsupport::spokenName(field(XXM2_B)), QString("Χ του Μ, επίλυση με γωνία β"));
+    QCOMPARE(testsupport::spokenName(label(LB)), QString("γωνία τριγώνου στο Β"));
 }
 
 QTEST_MAIN(GuiMainForm)

@@ -1,8 +1,11 @@
 // The start menu, the TIN elevation window and the program's lifecycle, on
 // Qt's offscreen platform.
+#include "shell/menu_controls.h"
 #include "shell/menu_window.h"
 #include "shell/shell.h"
 #include "support/gui.h"
+#include "support/names.h"
+#include "tin/tin_controls.h"
 #include "tin/tin_window.h"
 
 #include <QGuiApplication>
@@ -16,14 +19,21 @@
 #include <memory>
 
 using namespace veltrix;
+namespace mc = veltrix::shell::controls;
+namespace tc = veltrix::tin::controls;
+using testsupport::qs;
 using testsupport::activate;
 using testsupport::MessageCatcher;
 
 namespace {
 
+// The TIN window's fields in the order of their numbers.
+const ControlName kTexts[] = {tc::Text1, tc::Text2, tc::Text3, tc::Text4,  tc::Text5,  tc::Text6,
+                              tc::Text7, tc::Text8, tc::Text9, tc::Text10, tc::Text11, tc::Text12};
+
 QLineEdit* field(const tin::TinWindow* w, int n)
 {
-    return w->controls().get<QLineEdit>("Text" + std::to_string(n));
+    return w->controls().get<QLineEdit>(kTexts[n - 1]);
 }
 
 // The next control that the Tab key reaches.
@@ -35,7 +45,7 @@ QWidget* nextTabStop(QWidget* w)
     return w;
 }
 
-QPushButton* button(const ui::Controls& c, const char* name) { return c.get<QPushButton>(name); }
+QPushButton* button(const ui::Controls& c, ControlName name) { return c.get<QPushButton>(name); }
 
 // The window stands at the centre of the screen's available area.
 bool centred(const QWidget* w)
@@ -88,7 +98,7 @@ void GuiShell::cleanup() { shell_.reset(); }
 void GuiShell::menuAtStart()
 {
     shell::MenuWindow* menu = shell_->menu();
-    QCOMPARE(menu->objectName(), QString("menu"));
+    QCOMPARE(menu->objectName(), qs(mc::menu));
     QCOMPARE(menu->size(), QSize(536, 483));
     QVERIFY(centred(menu));
     QVERIFY(menu->windowTitle().isEmpty());
@@ -103,44 +113,44 @@ void GuiShell::menuAtStart()
     // Only the menu is open, with the focus on the first button.
     QCOMPARE(shell_->openWindows(), 1);
     QVERIFY(!shell_->tin() && !shell_->intersection());
-    QCOMPARE(QApplication::focusWidget(), button(menu->controls(), "Command1"));
-    const QList<QWidget*> chain{button(menu->controls(), "Command1"),
-                                button(menu->controls(), "Command2"),
-                                button(menu->controls(), "Command4"),
-                                menu->controls().find("Picture1")};
+    QCOMPARE(QApplication::focusWidget(), button(menu->controls(), mc::Command1));
+    const QList<QWidget*> chain{button(menu->controls(), mc::Command1),
+                                button(menu->controls(), mc::Command2),
+                                button(menu->controls(), mc::Command4),
+                                menu->controls().find(mc::Picture1)};
     for (int i = 1; i < chain.size(); ++i)
         QCOMPARE(nextTabStop(chain[i - 1]), chain[i]);
     // Enter on the focused first button opens the TIN window.
-    QTest::keyClick(button(menu->controls(), "Command1"), Qt::Key_Return);
+    QTest::keyClick(button(menu->controls(), mc::Command1), Qt::Key_Return);
     QVERIFY(shell_->tin() && shell_->tin()->isVisible());
 }
 
 void GuiShell::menuControls_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<ControlName>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<double>("points");
     QTest::addColumn<QColor>("face");
 
-    QTest::newRow("title") << "Label1" << QRect(136, 16, 265, 41) << "Veltrix 1.01" << 18.0
+    QTest::newRow("title") << mc::Label1 << QRect(136, 16, 265, 41) << "Veltrix 1.01" << 18.0
                            << QColor(255, 255, 192);
-    QTest::newRow("TIN") << "Command1" << QRect(32, 296, 201, 57) << "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΣΕ ΤΙΝ"
+    QTest::newRow("TIN") << mc::Command1 << QRect(32, 296, 201, 57) << "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΣΕ ΤΙΝ"
                          << 12.0 << QColor(255, 255, 128);
-    QTest::newRow("intersections") << "Command2" << QRect(272, 296, 217, 57)
+    QTest::newRow("intersections") << mc::Command2 << QRect(272, 296, 217, 57)
                                    << "ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ " << 12.0 << QColor(255, 255, 128);
-    QTest::newRow("about") << "Command4" << QRect(456, 424, 57, 25) << "about..." << 6.75
+    QTest::newRow("about") << mc::Command4 << QRect(456, 424, 57, 25) << "about..." << 6.75
                            << QColor(255, 255, 192);
 }
 
 void GuiShell::menuControls()
 {
-    QFETCH(QString, name);
+    QFETCH(ControlName, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
     QFETCH(double, points);
     QFETCH(QColor, face);
-    QWidget* w = shell_->menu()->controls().find(name.toStdString());
+    QWidget* w = shell_->menu()->controls().find(name);
     QVERIFY(w);
     QCOMPARE(w->geometry(), geometry);
     if (auto* b = qobject_cast<QPushButton*>(w)) {
@@ -155,7 +165,7 @@ void GuiShell::menuControls()
     QCOMPARE(w->font().family(), QString("Comic Sans MS"));
     QCOMPARE(w->font().pointSizeF(), points);
 
-    auto* picture = shell_->menu()->controls().get<QLabel>("Picture1");
+    auto* picture = shell_->menu()->controls().get<QLabel>(mc::Picture1);
     QCOMPARE(picture->geometry(), QRect(152, 64, 233, 217));
     QCOMPARE(picture->pixmap().size(), QSize(229, 213));
 }
@@ -163,9 +173,9 @@ void GuiShell::menuControls()
 void GuiShell::aboutBoxes()
 {
     MessageCatcher catcher;
-    button(shell_->menu()->controls(), "Command4")->click();
+    button(shell_->menu()->controls(), mc::Command4)->click();
     shell_->openTin();
-    button(shell_->tin()->controls(), "Command4")->click();
+    button(shell_->tin()->controls(), tc::Command4)->click();
     QCOMPARE(catcher.caught.size(), std::size_t(2));
     for (const auto& m : catcher.caught) {
         QCOMPARE(m.icon, QMessageBox::NoIcon);
@@ -182,7 +192,7 @@ void GuiShell::aboutBoxes()
 
 void GuiShell::openingTwiceKeepsOneWindow()
 {
-    QPushButton* open = button(shell_->menu()->controls(), "Command1");
+    QPushButton* open = button(shell_->menu()->controls(), mc::Command1);
     open->click();
     tin::TinWindow* first = shell_->tin();
     QVERIFY(activate(first));
@@ -205,7 +215,7 @@ void GuiShell::closedWindowReopensEmptyAndCentred()
     QVERIFY(activate(first));
     testsupport::typeText(field(first, 3), "123.456");
     first->move(first->pos() + QPoint(40, 40));
-    button(first->controls(), "Command3")->click(); // ΕΞΟΔΟΣ
+    button(first->controls(), tc::Command3)->click(); // ΕΞΟΔΟΣ
     QTRY_VERIFY(first.isNull());
     QCOMPARE(shell_->openWindows(), 1);
 
@@ -218,28 +228,28 @@ void GuiShell::closedWindowReopensEmptyAndCentred()
 
 void GuiShell::programEndsWithItsLastWindow_data()
 {
-    QTest::addColumn<QStringList>("closingOrder");
-    QTest::newRow("menu alone") << QStringList{"menu"};
-    QTest::newRow("menu, TIN, intersection") << QStringList{"menu", "y", "Main_Form"};
-    QTest::newRow("intersection, menu, TIN") << QStringList{"Main_Form", "menu", "y"};
-    QTest::newRow("TIN, intersection, menu") << QStringList{"y", "Main_Form", "menu"};
-    QTest::newRow("menu, intersection") << QStringList{"menu", "Main_Form"};
-    QTest::newRow("menu, TIN") << QStringList{"menu", "y"};
+    QTest::addColumn<QString>("closingOrder"); // m the menu, t the TIN window, i the intersection window
+    QTest::newRow("menu alone") << "m";
+    QTest::newRow("menu, TIN, intersection") << "mti";
+    QTest::newRow("intersection, menu, TIN") << "imt";
+    QTest::newRow("TIN, intersection, menu") << "tim";
+    QTest::newRow("menu, intersection") << "mi";
+    QTest::newRow("menu, TIN") << "mt";
 }
 
 void GuiShell::programEndsWithItsLastWindow()
 {
-    QFETCH(QStringList, closingOrder);
-    if (closingOrder.contains("y"))
+    QFETCH(QString, closingOrder);
+    if (closingOrder.contains('t'))
         shell_->openTin();
-    if (closingOrder.contains("Main_Form"))
+    if (closingOrder.contains('i'))
         shell_->openIntersection();
     QCOMPARE(shell_->openWindows(), closingOrder.size());
 
     QSignalSpy ended(shell_.get(), &shell::Shell::lastWindowClosed);
     for (int i = 0; i < closingOrder.size(); ++i) {
-        QWidget* w = closingOrder[i] == "menu" ? static_cast<QWidget*>(shell_->menu())
-                     : closingOrder[i] == "y"  ? static_cast<QWidget*>(shell_->tin())
+        QWidget* w = closingOrder[i] == 'm'   ? static_cast<QWidget*>(shell_->menu())
+                     : closingOrder[i] == 't' ? static_cast<QWidget*>(shell_->tin())
                                                : static_cast<QWidget*>(shell_->intersection());
         QPointer<QWidget> gone = w;
         w->close(); // as the title bar's close button
@@ -263,7 +273,7 @@ void GuiShell::calculatorsOutliveTheMenu()
     for (int i = 0; i < 11; ++i)
         testsupport::typeText(field(tin, i + 1), values[i]);
     QSignalSpy ended(shell_.get(), &shell::Shell::lastWindowClosed);
-    button(tin->controls(), "Command1")->click();
+    button(tin->controls(), tc::Command1)->click();
     QCOMPARE(field(tin, 12)->text(), QString("8"));
     QCOMPARE(ended.count(), 0);
     tin->close();
@@ -275,7 +285,7 @@ void GuiShell::tinWindow()
     shell_->openTin();
     tin::TinWindow* w = shell_->tin();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QCOMPARE(w->objectName(), QString("y"));
+    QCOMPARE(w->objectName(), qs(tc::y));
     QCOMPARE(w->windowTitle(), QString("Υπολογισμός Υψομέτρου ΤΙΝ"));
     QCOMPARE(w->size(), QSize(603, 567));
     QCOMPARE(w->minimumSize(), w->maximumSize());
@@ -292,43 +302,46 @@ void GuiShell::tinWindow()
     QWidget* at = field(w, 1);
     for (int i = 0; i < 16; ++i, at = nextTabStop(at))
         order << at->objectName();
-    QCOMPARE(order, (QStringList{"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
-                                 "Text8", "Text9", "Text10", "Text11", "Command1", "Text12",
-                                 "Command2", "Command3", "Command4"}));
+    QStringList expected;
+    for (ControlName c : {tc::Text1, tc::Text2, tc::Text3, tc::Text4, tc::Text5, tc::Text6,
+                          tc::Text7, tc::Text8, tc::Text9, tc::Text10, tc::Text11, tc::Command1,
+                          tc::Text12, tc::Command2, tc::Command3, tc::Command4})
+        expected << qs(c);
+    QCOMPARE(order, expected);
 }
 
 void GuiShell::tinControls_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<ControlName>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("heading") << "Label18" << QRect(128, 16, 361, 33) << "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ";
-    QTest::newRow("vertex 1") << "Label1" << QRect(40, 64, 81, 15) << "ΣΗΜΕΙΟ 1 ";
-    QTest::newRow("vertex 2 Z field") << "Text6" << QRect(480, 128, 97, 27) << "";
-    QTest::newRow("mark") << "tri" << QRect(282, 144, 41, 20) << "T I N";
-    QTest::newRow("point sought") << "Label4" << QRect(264, 176, 81, 17) << "ΣΗΜΕΙΟ 4 ";
-    QTest::newRow("result") << "Text12" << QRect(240, 280, 129, 41) << "";
-    QTest::newRow("sought") << "Label17" << QRect(256, 264, 89, 17) << "ΖΗΤΟΥΜΕΝΟ";
-    QTest::newRow("compute") << "Command1" << QRect(24, 352, 161, 33) << "ΥΠΟΛΟΓΙΣΜΟΣ";
-    QTest::newRow("new") << "Command2" << QRect(56, 392, 89, 49) << "ΝΕΟΣ ΥΠΟΛΟΙΣΜΟΣ";
-    QTest::newRow("vertex 3") << "Label3" << QRect(264, 456, 81, 17) << "ΣΗΜΕΙΟ 3";
-    QTest::newRow("vertex 3 Z field") << "Text9" << QRect(248, 520, 105, 27) << "";
-    QTest::newRow("exit") << "Command3" << QRect(464, 464, 73, 25) << "ΕΞΟΔΟΣ";
-    QTest::newRow("about") << "Command4" << QRect(264, 72, 57, 25) << "about...";
-    QTest::newRow("Z letter") << "Label16" << QRect(216, 288, 25, 33) << "Ζ";
+    QTest::newRow("heading") << tc::Label18 << QRect(128, 16, 361, 33) << "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ";
+    QTest::newRow("vertex 1") << tc::Label1 << QRect(40, 64, 81, 15) << "ΣΗΜΕΙΟ 1 ";
+    QTest::newRow("vertex 2 Z field") << tc::Text6 << QRect(480, 128, 97, 27) << "";
+    QTest::newRow("mark") << tc::tri << QRect(282, 144, 41, 20) << "T I N";
+    QTest::newRow("point sought") << tc::Label4 << QRect(264, 176, 81, 17) << "ΣΗΜΕΙΟ 4 ";
+    QTest::newRow("result") << tc::Text12 << QRect(240, 280, 129, 41) << "";
+    QTest::newRow("sought") << tc::Label17 << QRect(256, 264, 89, 17) << "ΖΗΤΟΥΜΕΝΟ";
+    QTest::newRow("compute") << tc::Command1 << QRect(24, 352, 161, 33) << "ΥΠΟΛΟΓΙΣΜΟΣ";
+    QTest::newRow("new") << tc::Command2 << QRect(56, 392, 89, 49) << "ΝΕΟΣ ΥΠΟΛΟΙΣΜΟΣ";
+    QTest::newRow("vertex 3") << tc::Label3 << QRect(264, 456, 81, 17) << "ΣΗΜΕΙΟ 3";
+    QTest::newRow("vertex 3 Z field") << tc::Text9 << QRect(248, 520, 105, 27) << "";
+    QTest::newRow("exit") << tc::Command3 << QRect(464, 464, 73, 25) << "ΕΞΟΔΟΣ";
+    QTest::newRow("about") << tc::Command4 << QRect(264, 72, 57, 25) << "about...";
+    QTest::newRow("Z letter") << tc::Label16 << QRect(216, 288, 25, 33) << "Ζ";
     // The triangle's sides, with room for their width around the end points.
-    QTest::newRow("left side") << "Line1" << QRect(70, 158, 237, 293) << "";
-    QTest::newRow("top side") << "Line3" << QRect(70, 158, 461, 5) << "";
+    QTest::newRow("left side") << tc::Line1 << QRect(70, 158, 237, 293) << "";
+    QTest::newRow("top side") << tc::Line3 << QRect(70, 158, 461, 5) << "";
 }
 
 void GuiShell::tinControls()
 {
-    QFETCH(QString, name);
+    QFETCH(ControlName, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
     shell_->openTin();
-    QWidget* w = shell_->tin()->controls().find(name.toStdString());
+    QWidget* w = shell_->tin()->controls().find(name);
     QVERIFY(w);
     QCOMPARE(w->geometry(), geometry);
     if (auto* b = qobject_cast<QPushButton*>(w))
@@ -337,7 +350,7 @@ void GuiShell::tinControls()
         QCOMPARE(l->text(), caption);
     if (auto* f = qobject_cast<QLineEdit*>(w)) {
         QVERIFY(f->text().isEmpty());
-        QCOMPARE(f->isReadOnly(), name == "Text12");
+        QCOMPARE(f->isReadOnly(), name == tc::Text12);
     }
 }
 
@@ -353,12 +366,12 @@ void GuiShell::tinComputeAndClear()
         QTest::mouseClick(field(w, i + 1), Qt::LeftButton);
         testsupport::typeText(field(w, i + 1), values[i]);
     }
-    QTest::mouseClick(button(w->controls(), "Command1"), Qt::LeftButton);
+    QTest::mouseClick(button(w->controls(), tc::Command1), Qt::LeftButton);
     QCOMPARE(field(w, 12)->text(), QString("124.585120401099"));
     // The fields keep what was typed: the TIN window does not normalise.
     QCOMPARE(field(w, 2)->text(), QString("4523456.789"));
 
-    QTest::mouseClick(button(w->controls(), "Command2"), Qt::LeftButton);
+    QTest::mouseClick(button(w->controls(), tc::Command2), Qt::LeftButton);
     for (int i = 1; i <= 12; ++i)
         QVERIFY2(field(w, i)->text().isEmpty(), qPrintable(QString::number(i)));
 }
@@ -370,7 +383,7 @@ void GuiShell::tinRefusal()
     QVERIFY(activate(w));
     MessageCatcher catcher;
     // All fields empty: no triangle.
-    button(w->controls(), "Command1")->click();
+    button(w->controls(), tc::Command1)->click();
     QCOMPARE(catcher.caught.size(), std::size_t(1));
     QCOMPARE(catcher.caught[0].icon, QMessageBox::Critical);
     QCOMPARE(catcher.caught[0].title, QString("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ"));
@@ -397,7 +410,7 @@ void GuiShell::screenReadersCanNameEveryControl()
     QCOMPARE(testsupport::unspokenControls(shell_->menu()), QStringList());
     QCOMPARE(testsupport::unspokenControls(shell_->tin()), QStringList());
     QCOMPARE(testsupport::spokenName(field(shell_->tin(), 5)), QString("Υ του σημείου 2"));
-    QCOMPARE(testsupport::spokenName(button(shell_->menu()->controls(), "Command2")),
+    QCOMPARE(testsupport::spokenName(button(shell_->menu()->controls(), mc::Command2)),
              QString("ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ "));
 }
 

@@ -3,10 +3,12 @@
 // the TIN plane passes through its vertices.
 #include "intersection/angles.h"
 #include "intersection/commands.h"
+#include "intersection/main_form_controls.h"
 #include "shell/numtext.h"
 #include "support/fake_form.h"
 #include "support/windows.h"
 #include "tin/elevation.h"
+#include "tin/tin_controls.h"
 
 #include <QTest>
 
@@ -17,6 +19,8 @@
 
 using testsupport::FakeForm;
 using namespace veltrix;
+namespace ic = veltrix::intersection::controls;
+namespace tc = veltrix::tin::controls;
 
 namespace {
 
@@ -31,9 +35,9 @@ std::string typed(double v, int decimals)
     return buf;
 }
 
-double number(const FakeForm& w, const char* control)
+double number(const FakeForm& w, ControlName control)
 {
-    return numtext::readNumber(w.text(control));
+    return numtext::readNumber(w.current(control));
 }
 
 // Bearing from +Y toward +X in [0, 2 pi), with the true pi.
@@ -91,18 +95,18 @@ void Properties::forwardSolutionsAgree()
         const double beta = survey.uniform(30, 140 - alpha);
 
         FakeForm w = testsupport::intersectionWindow();
-        w.type("XA_B", typed(a.x, 3));
-        w.type("YA_B", typed(a.y, 3));
-        w.type("XB_B", typed(b.x, 3));
-        w.type("YB_B", typed(b.y, 3));
-        w.type("A_B", typed(alpha, 4));
-        w.type("B_B", typed(beta, 4));
+        w.type(ic::XA_B, typed(a.x, 3));
+        w.type(ic::YA_B, typed(a.y, 3));
+        w.type(ic::XB_B, typed(b.x, 3));
+        w.type(ic::YB_B, typed(b.y, 3));
+        w.type(ic::A_B, typed(alpha, 4));
+        w.type(ic::B_B, typed(beta, 4));
         intersection::State s;
         intersection::forwardIntersection(w, s);
-        QVERIFY(w.messages.empty());
+        QVERIFY(w.messages().empty());
 
-        const double xm1 = number(w, "XM1_B"), ym1 = number(w, "YM1_B");
-        const double xm2 = number(w, "XM2_B"), ym2 = number(w, "YM2_B");
+        const double xm1 = number(w, ic::XM1_B), ym1 = number(w, ic::YM1_B);
+        const double xm2 = number(w, ic::XM2_B), ym2 = number(w, ic::YM2_B);
         const double apart = std::hypot(xm2 - xm1, ym2 - ym1) / length;
         worst[quadrant] = std::max(worst[quadrant], apart);
         // With the base line's bearing in the first quadrant only the half
@@ -118,7 +122,7 @@ void Properties::forwardSolutionsAgree()
         // M lies on the left of A->B.
         QVERIFY((b.x - a.x) * (ym1 - a.y) - (b.y - a.y) * (xm1 - a.x) > 0);
         // The discrepancy fields show the differences of the two solutions.
-        QVERIFY(std::fabs(number(w, "DX_B") - std::fabs(s.XM2 - s.XM1)) <= 1e-6 * length);
+        QVERIFY(std::fabs(number(w, ic::DX_B) - std::fabs(s.XM2 - s.XM1)) <= 1e-6 * length);
     }
     qInfo("largest discrepancy per quadrant of the base line: %.2e %.2e %.2e %.2e of its length",
           worst[0], worst[1], worst[2], worst[3]);
@@ -130,11 +134,18 @@ void Properties::resectionReproducesTheObservedAngles()
     int solved = 0;
     double worst[2] = {0, 0}; // M inside the triangle, M outside
     for (int i = 0; i < 20000; ++i) {
-        // A clockwise triangle: A at the top, B lower right, C lower left.
+        // A clockwise triangle: A at the top, B lower right, C lower left as
+        // on the window's sketch, then turned about C by any angle, so that
+        // the bearings from A and B fall in every quadrant.
         const Point c = survey.station();
         const double size = survey.uniform(200, 5000);
-        const Point b{c.x + size * survey.uniform(0.6, 1.4), c.y + size * survey.uniform(-0.3, 0.3)};
-        const Point a{c.x + size * survey.uniform(0.2, 0.8), c.y + size * survey.uniform(0.5, 1.3)};
+        const double rotation = survey.uniform(0, 2 * kPi);
+        const auto turned = [&](double dx, double dy) {
+            return Point{c.x + dx * std::cos(rotation) + dy * std::sin(rotation),
+                         c.y - dx * std::sin(rotation) + dy * std::cos(rotation)};
+        };
+        const Point b = turned(size * survey.uniform(0.6, 1.4), size * survey.uniform(-0.3, 0.3));
+        const Point a = turned(size * survey.uniform(0.2, 0.8), size * survey.uniform(0.5, 1.3));
 
         // The circle through A, B and C, and a station well away from it and
         // from the points.
@@ -169,23 +180,37 @@ void Properties::resectionReproducesTheObservedAngles()
             continue;
 
         FakeForm w = testsupport::intersectionWindow();
-        w.type("XXXA_B", typed(a.x, 3));
-        w.type("YYYA_B", typed(a.y, 3));
-        w.type("XXXB_B", typed(b.x, 3));
-        w.type("YYYB_B", typed(b.y, 3));
-        w.type("XXXC_B", typed(c.x, 3));
-        w.type("YYYC_B", typed(c.y, 3));
-        w.type("AAA_B", typed(observed[0], 6));
-        w.type("BBB_B", typed(observed[1], 6));
+        w.type(ic::XXXA_B, typed(a.x, 3));
+        w.type(ic::YYYA_B, typed(a.y, 3));
+        w.type(ic::XXXB_B, typed(b.x, 3));
+        w.type(ic::YYYB_B, typed(b.y, 3));
+        w.type(ic::XXXC_B, typed(c.x, 3));
+        w.type(ic::YYYC_B, typed(c.y, 3));
+        w.type(ic::AAA_B, typed(observed[0], 6));
+        w.type(ic::BBB_B, typed(observed[1], 6));
         if (i % 2)
-            w.type("CCC_B", typed(observed[2], 6)); // else completed
+            w.type(ic::CCC_B, typed(observed[2], 6)); // else completed
         intersection::State s;
         intersection::resection(w, s);
-        QVERIFY(w.messages.empty());
+        QVERIFY(w.messages().empty());
 
         // The angles at the computed M, from its bearings, as the program
         // shows angles: radians to grads with PI_APPROX, like the input.
-        const Point r{number(w, "XXXM_B"), number(w, "YYYM_B")};
+        // The triangle's angles as shown: its interior angles, whichever way
+        // it lies.
+        const double interior[] = {
+            reduce(trueBearing(c.x - a.x, c.y - a.y) - trueBearing(b.x - a.x, b.y - a.y)),
+            reduce(trueBearing(a.x - b.x, a.y - b.y) - trueBearing(c.x - b.x, c.y - b.y)),
+            reduce(trueBearing(b.x - c.x, b.y - c.y) - trueBearing(a.x - c.x, a.y - c.y))};
+        const ControlName labels[] = {ic::LA, ic::LB, ic::LC};
+        for (int k = 0; k < 3; ++k)
+            if (std::fabs(number(w, labels[k]) - interior[k] * 200 / kPi) > 2e-3)
+                QFAIL(("the triangle's angle " + std::to_string(k) + " shows " +
+                       w.current(labels[k]) + " instead of " +
+                       std::to_string(interior[k] * 200 / kPi))
+                          .c_str());
+
+        const Point r{number(w, ic::XXXM_B), number(w, ic::YYYM_B)};
         NoMessages none;
         const double rA = intersection::YPOLOGISMOS_G(r.x, r.y, a.x, a.y, none);
         const double rB = intersection::YPOLOGISMOS_G(r.x, r.y, b.x, b.y, none);
@@ -229,19 +254,22 @@ void Properties::tinPlanePassesThroughItsVertices()
         const Point vertices[] = {p1, p2, p3};
         for (int v = 0; v < 3; ++v) {
             FakeForm w = testsupport::tinWindow();
+            const ControlName xyz[3][3] = {{tc::Text1, tc::Text2, tc::Text3},
+                                           {tc::Text4, tc::Text5, tc::Text6},
+                                           {tc::Text7, tc::Text8, tc::Text9}};
             for (int k = 0; k < 3; ++k) {
-                w.type("Text" + std::to_string(3 * k + 1), typed(vertices[k].x, 3));
-                w.type("Text" + std::to_string(3 * k + 2), typed(vertices[k].y, 3));
-                w.type("Text" + std::to_string(3 * k + 3), typed(zs[k], 3));
+                w.type(xyz[k][0], typed(vertices[k].x, 3));
+                w.type(xyz[k][1], typed(vertices[k].y, 3));
+                w.type(xyz[k][2], typed(zs[k], 3));
             }
-            w.type("Text10", typed(vertices[v].x, 3));
-            w.type("Text11", typed(vertices[v].y, 3));
+            w.type(tc::Text10, typed(vertices[v].x, 3));
+            w.type(tc::Text11, typed(vertices[v].y, 3));
             tin::compute(w);
-            QVERIFY(w.messages.empty());
+            QVERIFY(w.messages().empty());
             const double expected = numtext::readNumber(typed(zs[v], 3));
-            const double got = numtext::readNumber(w.text("Text12"));
+            const double got = number(w, tc::Text12);
             if (std::fabs(got - expected) > 1e-6)
-                QFAIL(("vertex " + std::to_string(v + 1) + ": " + w.text("Text12") + " for " +
+                QFAIL(("vertex " + std::to_string(v + 1) + ": " + w.current(tc::Text12) + " for " +
                        typed(zs[v], 3))
                           .c_str());
         }

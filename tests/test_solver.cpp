@@ -2,6 +2,7 @@
 #include "intersection/angles.h"
 #include "intersection/solver.h"
 #include "support/exact.h"
+#include "support/fake_form.h"
 
 #include <QTest>
 
@@ -11,16 +12,9 @@
 #include <vector>
 
 using namespace veltrix::intersection;
+using testsupport::RecordingSink;
 
 namespace {
-
-struct RecordingSink : veltrix::MessageSink {
-    std::vector<std::string> shown;
-    void showError(std::string_view message, std::string_view) override
-    {
-        shown.emplace_back(message);
-    }
-};
 
 State record(double xa, double ya, double xb, double yb, double alphaGrads, double betaGrads)
 {

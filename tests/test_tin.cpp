@@ -1,19 +1,27 @@
 // The TIN elevation: the plane through three vertices at a plan position, and
 // the window's compute and clear commands over a recording fake.
+#include "support/texts.h"
 #include "support/windows.h"
 #include "tin/elevation.h"
+#include "tin/tin_controls.h"
 
 #include <QTest>
 
 using testsupport::FakeForm;
 using namespace veltrix;
+using namespace veltrix::tin::controls;
+namespace says = testsupport::says;
 
 namespace {
+
+// The fields in the order of their numbers, as the window's table names them.
+const ControlName kTexts[] = {Text1, Text2, Text3, Text4,  Text5,  Text6,
+                              Text7, Text8, Text9, Text10, Text11, Text12};
 
 void typeAll(FakeForm& w, const QStringList& texts)
 {
     for (int i = 0; i < texts.size(); ++i)
-        w.type("Text" + std::to_string(i + 1), texts[i].toStdString());
+        w.type(kTexts[i], texts[i].toStdString());
 }
 
 } // namespace
@@ -62,10 +70,10 @@ void Tin::elevation()
     QFETCH(QString, z);
     FakeForm w = testsupport::tinWindow();
     typeAll(w, fields);
-    w.type("Text12", "stale");
+    w.type(Text12, "stale");
     tin::compute(w);
-    QCOMPARE(QString::fromStdString(w.text("Text12")), z);
-    QVERIFY(w.messages.empty());
+    QCOMPARE(QString::fromStdString(w.current(Text12)), z);
+    QVERIFY(w.messages().empty());
     QVERIFY(w.unknownControls().empty());
 }
 
@@ -74,8 +82,8 @@ void Tin::refusals_data()
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QString>("message");
 
-    const QString notTriangle = tin::kNotATriangle;
-    const QString overflow = tin::kOverflow;
+    const QString notTriangle = says::kNotATriangle;
+    const QString overflow = says::kOverflow;
     QTest::newRow("all empty") << QStringList{} << notTriangle;
     QTest::newRow("collinear in plan")
         << QStringList{"0", "0", "5", "1", "1", "7", "2", "2", "9", "1", "0"} << notTriangle;
@@ -97,14 +105,12 @@ void Tin::refusals()
     QFETCH(QString, message);
     FakeForm w = testsupport::tinWindow();
     typeAll(w, fields);
-    w.type("Text12", "124.5");
+    w.type(Text12, "124.5");
     tin::compute(w);
-    QCOMPARE(w.text("Text12"), std::string());
-    QCOMPARE(w.messages.size(), std::size_t(1));
-    QCOMPARE(QString::fromStdString(w.messages[0].message), message);
-    QCOMPARE(w.messages[0].title, std::string("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ"));
     // The field is emptied before the message appears.
-    QCOMPARE(w.events.front(), std::string("set Text12="));
+    QCOMPARE(w.log(), (std::vector<std::string>{
+                          testsupport::set(Text12, ""),
+                          testsupport::error(message.toStdString(), "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ")}));
 }
 
 void Tin::computingTwiceWritesTheSameText()
@@ -113,9 +119,9 @@ void Tin::computingTwiceWritesTheSameText()
     typeAll(w, {"412345.678", "4523456.789", "123.456", "412375.12", "4523460.25", "124.98",
                 "412360", "4523490.5", "126.1", "412360", "4523465"});
     tin::compute(w);
-    const auto first = w.snapshot();
+    const auto first = w.controls();
     tin::compute(w);
-    QVERIFY(w.snapshot() == first);
+    QVERIFY(w.controls() == first);
     QCOMPARE(w.events.size(), std::size_t(2));
     QCOMPARE(w.events[0], w.events[1]);
 }
@@ -126,11 +132,11 @@ void Tin::clearEmptiesEveryFieldInOrder()
     typeAll(w, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
     tin::clear(w);
     std::vector<std::string> expected;
-    for (int i = 1; i <= 12; ++i) {
-        expected.push_back("set Text" + std::to_string(i) + "=");
-        QCOMPARE(w.text("Text" + std::to_string(i)), std::string());
+    for (ControlName field : kTexts) {
+        expected.push_back(testsupport::set(field, ""));
+        QCOMPARE(w.current(field), std::string());
     }
-    QVERIFY(w.events == expected);
+    QCOMPARE(w.log(), expected);
 }
 
 QTEST_APPLESS_MAIN(Tin)

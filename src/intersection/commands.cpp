@@ -1,6 +1,7 @@
 #include "intersection/commands.h"
 
 #include "intersection/angles.h"
+#include "intersection/main_form_controls.h"
 #include "intersection/solver.h"
 #include "shell/numtext.h"
 
@@ -13,29 +14,30 @@ namespace {
 using numtext::readNumber;
 using numtext::writeDouble;
 using numtext::writeSingle;
+using namespace controls;
 
 // The controls of a tab that solves triangle A, B, M with the two-sided solver.
 struct TwoSidedTab {
-    std::array<const char*, 4> points;  // X, Y of A, then of B
-    std::array<const char*, 6> results; // M from A (X, Y), M from B (X, Y), DX, DY
+    std::array<ControlName, 4> points;  // X, Y of A, then of B
+    std::array<ControlName, 6> results; // M from A (X, Y), M from B (X, Y), DX, DY
     const char* title;
 };
 
-constexpr TwoSidedTab kForwardTab{{"XA_B", "YA_B", "XB_B", "YB_B"},
-                                  {"XM1_B", "YM1_B", "XM2_B", "YM2_B", "DX_B", "DY_B"},
+constexpr TwoSidedTab kForwardTab{{XA_B, YA_B, XB_B, YB_B},
+                                  {XM1_B, YM1_B, XM2_B, YM2_B, DX_B, DY_B},
                                   kForwardTitle};
-constexpr TwoSidedTab kSideTab{{"XXA_B", "YYA_B", "XXB_B", "YYB_B"},
-                               {"XXM1_B", "YYM1_B", "XXM2_B", "YYM2_B", "DXX_B", "DYY_B"},
+constexpr TwoSidedTab kSideTab{{XXA_B, YYA_B, XXB_B, YYB_B},
+                               {XXM1_B, YYM1_B, XXM2_B, YYM2_B, DXX_B, DYY_B},
                                kSideTitle};
 
-double readField(const Form& window, const char* name) { return readNumber(window.text(name)); }
+double readField(const Form& window, ControlName name) { return readNumber(window.text(name)); }
 
-float readAngle(const Form& window, const char* name)
+float readAngle(const Form& window, ControlName name)
 {
     return gradsToRadians(readField(window, name));
 }
 
-void writeAngle(Form& window, const char* name, float radians)
+void writeAngle(Form& window, ControlName name, float radians)
 {
     window.setText(name, writeDouble(radiansToGrads(radians)));
 }
@@ -65,7 +67,7 @@ void readPoints(const Form& window, const TwoSidedTab& tab, State& s)
 void solveAndShow(Form& window, const TwoSidedTab& tab, State& s)
 {
     if (!YPOLOG_EMPROS(s, window)) {
-        for (const char* name : tab.results)
+        for (ControlName name : tab.results)
             window.setText(name, "");
         window.showError(kNoSolution, tab.title);
         return;
@@ -83,8 +85,8 @@ void solveAndShow(Form& window, const TwoSidedTab& tab, State& s)
 void forwardIntersection(Form& window, State& s)
 {
     readPoints(window, kForwardTab, s);
-    s.ALPHA = readAngle(window, "A_B");
-    s.BETA = readAngle(window, "B_B");
+    s.ALPHA = readAngle(window, A_B);
+    s.BETA = readAngle(window, B_B);
     const double alpha = s.ALPHA;
     const double beta = s.BETA;
 
@@ -93,16 +95,16 @@ void forwardIntersection(Form& window, State& s)
         window.showError(kAngleError, kForwardTitle);
         return;
     }
-    window.setText("LM", writeDouble(radiansToGrads((PI_APPROX - alpha) - beta)));
+    window.setText(LM, writeDouble(radiansToGrads((PI_APPROX - alpha) - beta)));
     solveAndShow(window, kForwardTab, s);
 }
 
 void sideIntersection(Form& window, State& s)
 {
     readPoints(window, kSideTab, s);
-    s.ALPHA = readAngle(window, "AA_B");
-    s.MU = readAngle(window, "MM_B");
-    s.BETA = readAngle(window, "BB_B");
+    s.ALPHA = readAngle(window, AA_B);
+    s.MU = readAngle(window, MM_B);
+    s.BETA = readAngle(window, BB_B);
     if (!storable({s.ALPHA, s.MU, s.BETA})) {
         window.showError(kAngleError, kSideTitle);
         return;
@@ -120,22 +122,22 @@ void sideIntersection(Form& window, State& s)
         window.showError(kAngleError, kSideTitle);
         return;
     }
-    writeAngle(window, "AA_B", s.ALPHA);
-    writeAngle(window, "BB_B", s.BETA);
+    writeAngle(window, AA_B, s.ALPHA);
+    writeAngle(window, BB_B, s.BETA);
     solveAndShow(window, kSideTab, s);
 }
 
 void resection(Form& window, State& s)
 {
-    s.XA = readField(window, "XXXA_B");
-    s.YA = readField(window, "YYYA_B");
-    s.XB = readField(window, "XXXB_B");
-    s.YB = readField(window, "YYYB_B");
-    s.XC = readField(window, "XXXC_B");
-    s.YC = readField(window, "YYYC_B");
-    s.ALPHA = readAngle(window, "AAA_B");
-    s.BETA = readAngle(window, "BBB_B");
-    s.GAMMA = readAngle(window, "CCC_B");
+    s.XA = readField(window, XXXA_B);
+    s.YA = readField(window, YYYA_B);
+    s.XB = readField(window, XXXB_B);
+    s.YB = readField(window, YYYB_B);
+    s.XC = readField(window, XXXC_B);
+    s.YC = readField(window, YYYC_B);
+    s.ALPHA = readAngle(window, AAA_B);
+    s.BETA = readAngle(window, BBB_B);
+    s.GAMMA = readAngle(window, CCC_B);
     if (!storable({s.ALPHA, s.BETA, s.GAMMA})) {
         window.showError(kAngleError, kResectionTitle);
         return;
@@ -155,9 +157,9 @@ void resection(Form& window, State& s)
         window.showError(kAngleError, kResectionTitle);
         return;
     }
-    writeAngle(window, "AAA_B", s.ALPHA);
-    writeAngle(window, "BBB_B", s.BETA);
-    writeAngle(window, "CCC_B", s.GAMMA);
+    writeAngle(window, AAA_B, s.ALPHA);
+    writeAngle(window, BBB_B, s.BETA);
+    writeAngle(window, CCC_B, s.GAMMA);
 
     // The triangle's angles at A and B from the bearings; the one at C closes
     // the half circle.
@@ -174,8 +176,8 @@ void resection(Form& window, State& s)
     const float TC = single(PI_APPROX - (double(TB) + double(TA)));
 
     const auto noSolution = [&] {
-        window.setText("XXXM_B", "");
-        window.setText("YYYM_B", "");
+        window.setText(XXXM_B, "");
+        window.setText(YYYM_B, "");
         window.showError(kNoSolution, kResectionTitle);
     };
 
@@ -185,9 +187,9 @@ void resection(Form& window, State& s)
         noSolution();
         return;
     }
-    writeAngle(window, "LA", TA);
-    writeAngle(window, "LB", TB);
-    writeAngle(window, "LC", TC);
+    writeAngle(window, LA, TA);
+    writeAngle(window, LB, TB);
+    writeAngle(window, LC, TC);
 
     // Known points on one line (two of them coinciding included) form no
     // triangle, and the weights would give a finite but meaningless M. A test
@@ -226,8 +228,8 @@ void resection(Form& window, State& s)
     }
     s.XM1 = XM;
     s.YM1 = YM;
-    window.setText("XXXM_B", writeDouble(s.XM1));
-    window.setText("YYYM_B", writeDouble(s.YM1));
+    window.setText(XXXM_B, writeDouble(s.XM1));
+    window.setText(YYYM_B, writeDouble(s.YM1));
 }
 
 } // namespace veltrix::intersection

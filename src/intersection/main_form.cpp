@@ -1,6 +1,7 @@
 #include "intersection/main_form.h"
 
 #include "intersection/commands.h"
+#include "intersection/main_form_controls.h"
 #include "intersection/main_form_layout.h"
 #include "shell/numtext.h"
 #include "ui/art.h"
@@ -19,9 +20,10 @@ namespace veltrix::intersection {
 namespace {
 
 using namespace ui;
+using namespace controls;
 
 const Control kWindowControls[] = {
-    {Kind::Button, "Command1", nullptr, 480, 464, 161, 41, "έξοδος"},
+    {Kind::Button, Command1, kWindow, 480, 464, 161, 41, "έξοδος"},
 };
 
 enum class OnEnter { Nothing, MoveFocus, Forward, Side, Resection };
@@ -32,42 +34,42 @@ enum class OnEnter { Nothing, MoveFocus, Forward, Side, Resection };
 // side intersection tab the chain goes from alpha straight to mu; beta is
 // outside it, and mu keeps its text as typed.
 struct InputField {
-    const char* name;
+    ControlName name;
     OnEnter enter;
-    const char* next;
+    ControlName next;
     bool normalised;
 };
 
 const InputField kInputFields[] = {
-    {"XA_B", OnEnter::MoveFocus, "YA_B", true},
-    {"YA_B", OnEnter::MoveFocus, "XB_B", true},
-    {"XB_B", OnEnter::MoveFocus, "YB_B", true},
-    {"YB_B", OnEnter::MoveFocus, "A_B", true},
-    {"A_B", OnEnter::MoveFocus, "B_B", true},
-    {"B_B", OnEnter::Forward, nullptr, true},
-    {"XXA_B", OnEnter::MoveFocus, "YYA_B", true},
-    {"YYA_B", OnEnter::MoveFocus, "XXB_B", true},
-    {"XXB_B", OnEnter::MoveFocus, "YYB_B", true},
-    {"YYB_B", OnEnter::MoveFocus, "AA_B", true},
-    {"AA_B", OnEnter::MoveFocus, "MM_B", true},
-    {"MM_B", OnEnter::Side, nullptr, false},
-    {"BB_B", OnEnter::Nothing, nullptr, true},
-    {"XXXA_B", OnEnter::MoveFocus, "YYYA_B", true},
-    {"YYYA_B", OnEnter::MoveFocus, "XXXB_B", true},
-    {"XXXB_B", OnEnter::MoveFocus, "YYYB_B", true},
-    {"YYYB_B", OnEnter::MoveFocus, "XXXC_B", true},
-    {"XXXC_B", OnEnter::MoveFocus, "YYYC_B", true},
-    {"YYYC_B", OnEnter::MoveFocus, "AAA_B", true},
-    {"AAA_B", OnEnter::MoveFocus, "BBB_B", true},
-    {"BBB_B", OnEnter::MoveFocus, "CCC_B", true},
-    {"CCC_B", OnEnter::Resection, nullptr, true},
+    {XA_B, OnEnter::MoveFocus, YA_B, true},
+    {YA_B, OnEnter::MoveFocus, XB_B, true},
+    {XB_B, OnEnter::MoveFocus, YB_B, true},
+    {YB_B, OnEnter::MoveFocus, A_B, true},
+    {A_B, OnEnter::MoveFocus, B_B, true},
+    {B_B, OnEnter::Forward, {}, true},
+    {XXA_B, OnEnter::MoveFocus, YYA_B, true},
+    {YYA_B, OnEnter::MoveFocus, XXB_B, true},
+    {XXB_B, OnEnter::MoveFocus, YYB_B, true},
+    {YYB_B, OnEnter::MoveFocus, AA_B, true},
+    {AA_B, OnEnter::MoveFocus, MM_B, true},
+    {MM_B, OnEnter::Side, {}, false},
+    {BB_B, OnEnter::Nothing, {}, true},
+    {XXXA_B, OnEnter::MoveFocus, YYYA_B, true},
+    {YYYA_B, OnEnter::MoveFocus, XXXB_B, true},
+    {XXXB_B, OnEnter::MoveFocus, YYYB_B, true},
+    {YYYB_B, OnEnter::MoveFocus, XXXC_B, true},
+    {XXXC_B, OnEnter::MoveFocus, YYYC_B, true},
+    {YYYC_B, OnEnter::MoveFocus, AAA_B, true},
+    {AAA_B, OnEnter::MoveFocus, BBB_B, true},
+    {BBB_B, OnEnter::MoveFocus, CCC_B, true},
+    {CCC_B, OnEnter::Resection, {}, true},
 };
 
 const InputField* inputField(const QObject* o)
 {
     const QString name = o->objectName();
     for (const InputField& f : kInputFields)
-        if (name == QLatin1String(f.name))
+        if (name == QLatin1String(f.name.c_str()))
             return &f;
     return nullptr;
 }
@@ -78,17 +80,16 @@ constexpr int kSideTab = 1;
 
 MainForm::MainForm(QWidget* parent) : QWidget(parent), controls_(this), form_(controls_)
 {
-    setObjectName("Main_Form");
+    setObjectName(Main_Form.c_str());
     setWindowIcon(programIcon());
     resize(659, 513);
 
     tabs_ = new TabControl(this);
-    tabs_->setObjectName("SSTab1");
-    tabs_->setGeometry(16, 24, 633, 417);
-    controls_.addContainer("SSTab1", tabs_);
+        tabs_->setGeometry(16, 24, 633, 417);
+    controls_.addContainer(SSTab1, tabs_);
     for (int i = 0; i < 3; ++i) {
         const layout::Tab& tab = layout::tab(i);
-        controls_.addContainer(layout::kPageNames[i], tabs_->addPage(QString::fromUtf8(tab.caption)));
+        controls_.addContainer(kPages[i], tabs_->addPage(QString::fromUtf8(tab.caption)));
         controls_.add(tab.controls);
         controls_.add(tab.lines); // beneath the captions and fields of the sketch
         controls_.describe(tab.descriptions);
@@ -99,13 +100,13 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), controls_(this), form_(co
     for (const InputField& f : kInputFields)
         controls_.find(f.name)->installEventFilter(this);
 
-    connect(controls_.get<QPushButton>("RUN1"), &QPushButton::clicked, this, &MainForm::runForward);
-    connect(controls_.get<QPushButton>("RUN2"), &QPushButton::clicked, this, &MainForm::runSide);
-    connect(controls_.get<QPushButton>("RUN3"), &QPushButton::clicked, this,
+    connect(controls_.get<QPushButton>(RUN1), &QPushButton::clicked, this, &MainForm::runForward);
+    connect(controls_.get<QPushButton>(RUN2), &QPushButton::clicked, this, &MainForm::runSide);
+    connect(controls_.get<QPushButton>(RUN3), &QPushButton::clicked, this,
             &MainForm::runResection);
-    connect(controls_.get<QPushButton>("Command1"), &QPushButton::clicked, this, &QWidget::close);
+    connect(controls_.get<QPushButton>(Command1), &QPushButton::clicked, this, &QWidget::close);
 
-    controls_.find("XXA_B")->setFocus();
+    controls_.find(XXA_B)->setFocus();
     native::clearTitle(this);
     native::skipTaskbar(this);
 }

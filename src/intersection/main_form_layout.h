@@ -8,9 +8,8 @@
 namespace veltrix::intersection::layout {
 
 // The containers that the tables refer to: the window creates the tab control
-// "SSTab1" and its three pages, registered under these names. Positions on a
-// page are relative to the tab control's top-left corner, tab row included.
-inline constexpr const char* kPageNames[3] = {"Tab0", "Tab1", "Tab2"};
+// SSTab1 and its three pages Tab0, Tab1 and Tab2. Positions on a page are
+// relative to the tab control's top-left corner, tab row included.
 
 struct Tab {
     const char* caption;

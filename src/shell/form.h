@@ -8,6 +8,27 @@
 
 namespace veltrix {
 
+// The name of one control of a window ("XA_B", "LM", "Text12"). Names are
+// written only in the vocabulary of each window (shell/menu_controls.h,
+// tin/tin_controls.h, intersection/main_form_controls.h); everything else
+// uses those constants, so that a misspelt name does not compile.
+class ControlName {
+public:
+    // No name: a caption that nothing addresses, or the window itself as a
+    // container.
+    constexpr ControlName() = default;
+    consteval explicit ControlName(const char* name) : name_(name) {}
+
+    constexpr const char* c_str() const { return name_ ? name_ : ""; }
+    constexpr std::string_view view() const { return c_str(); }
+    constexpr bool empty() const { return name_ == nullptr; }
+
+    friend constexpr bool operator==(ControlName a, ControlName b) { return a.view() == b.view(); }
+
+private:
+    const char* name_ = nullptr;
+};
+
 // Something that can show a modal error message (error icon, OK button).
 class MessageSink {
 public:
@@ -17,12 +38,11 @@ protected:
     ~MessageSink() = default;
 };
 
-// The controls of one window, addressed by their names ("XA_B", "LM", "Text12").
-// Texts are UTF-8.
+// The fields and labels of one window, by name. Texts are UTF-8.
 class Form : public MessageSink {
 public:
-    virtual std::string text(std::string_view control) const = 0;
-    virtual void setText(std::string_view control, std::string_view text) = 0;
+    virtual std::string text(ControlName control) const = 0;
+    virtual void setText(ControlName control, std::string_view text) = 0;
 
 protected:
     ~Form() = default;

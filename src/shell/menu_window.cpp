@@ -1,5 +1,6 @@
 #include "shell/menu_window.h"
 
+#include "shell/menu_controls.h"
 #include "ui/art.h"
 #include "ui/message_box.h"
 #include "ui/native_window.h"
@@ -12,6 +13,7 @@ namespace veltrix::shell {
 namespace {
 
 using namespace ui;
+using namespace controls;
 
 const Look kTitle{.family = "Comic Sans MS", .points = 18, .text = kRed,
                   .background = kLightYellow, .align = Qt::AlignCenter, .sunken = true};
@@ -20,11 +22,11 @@ const Look kBigButton{.family = "Comic Sans MS", .points = 12, .background = kYe
 const Look kSmallButton{.family = "Comic Sans MS", .points = 6.75, .background = kLightYellow};
 
 const Control kControls[] = {
-    {Kind::Label, "Label1", nullptr, 136, 16, 265, 41, "Veltrix 1.01", &kTitle},
-    {Kind::Label, "Picture1", nullptr, 152, 64, 233, 217, "", &kPicture},
-    {Kind::Button, "Command1", nullptr, 32, 296, 201, 57, "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΣΕ ΤΙΝ", &kBigButton},
-    {Kind::Button, "Command2", nullptr, 272, 296, 217, 57, "ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ ", &kBigButton},
-    {Kind::Button, "Command4", nullptr, 456, 424, 57, 25, "about...", &kSmallButton},
+    {Kind::Label,  Label1,   kWindow, 136,  16, 265,  41, "Veltrix 1.01", &kTitle},
+    {Kind::Label,  Picture1, kWindow, 152,  64, 233, 217, "", &kPicture},
+    {Kind::Button, Command1, kWindow,  32, 296, 201,  57, "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΣΕ ΤΙΝ", &kBigButton},
+    {Kind::Button, Command2, kWindow, 272, 296, 217,  57, "ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ ", &kBigButton},
+    {Kind::Button, Command4, kWindow, 456, 424,  57,  25, "about...", &kSmallButton},
 };
 
 const char* const kNotice =
@@ -35,19 +37,19 @@ const char* const kNotice =
 
 MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), controls_(this)
 {
-    setObjectName("menu");
+    setObjectName(menu.c_str());
     setWindowIcon(programIcon());
     resize(536, 483);
     fillBackground(this, color(kLightYellow));
 
     controls_.add(kControls);
-    auto* picture = controls_.get<QLabel>("Picture1");
+    auto* picture = controls_.get<QLabel>(Picture1);
     picture->setPixmap(QPixmap(":/veltrix/logo.png"));
     picture->setFocusPolicy(Qt::StrongFocus);
 
-    auto* tin = controls_.get<QPushButton>("Command1");
-    auto* intersection = controls_.get<QPushButton>("Command2");
-    auto* about = controls_.get<QPushButton>("Command4");
+    auto* tin = controls_.get<QPushButton>(Command1);
+    auto* intersection = controls_.get<QPushButton>(Command2);
+    auto* about = controls_.get<QPushButton>(Command4);
     setTabOrder(tin, intersection);
     setTabOrder(intersection, about);
     setTabOrder(about, picture);

@@ -1,9 +1,10 @@
 #include "tin/elevation.h"
 
 #include "shell/numtext.h"
+#include "tin/tin_controls.h"
 
 #include <cmath>
-#include <string>
+#include <iterator>
 
 namespace veltrix::tin {
 namespace {
@@ -15,8 +16,6 @@ bool allFinite(std::initializer_list<double> values)
             return false;
     return true;
 }
-
-std::string fieldName(int number) { return "Text" + std::to_string(number); }
 
 } // namespace
 
@@ -53,24 +52,24 @@ Result elevation(const Vertex& v1, const Vertex& v2, const Vertex& v3, double xp
 
 void compute(Form& window)
 {
-    double in[11];
-    for (int i = 0; i < 11; ++i)
-        in[i] = numtext::readNumber(window.text(fieldName(i + 1)));
+    double in[std::size(controls::kInputs)];
+    for (std::size_t i = 0; i < std::size(in); ++i)
+        in[i] = numtext::readNumber(window.text(controls::kInputs[i]));
 
     const Result r = elevation({in[0], in[1], in[2]}, {in[3], in[4], in[5]},
                                {in[6], in[7], in[8]}, in[9], in[10]);
     if (r.outcome == Outcome::Elevation) {
-        window.setText("Text12", numtext::writeDouble(r.z));
+        window.setText(controls::Text12, numtext::writeDouble(r.z));
         return;
     }
-    window.setText("Text12", "");
+    window.setText(controls::Text12, "");
     window.showError(r.outcome == Outcome::NotATriangle ? kNotATriangle : kOverflow, kTitle);
 }
 
 void clear(Form& window)
 {
-    for (int i = 1; i <= 12; ++i)
-        window.setText(fieldName(i), "");
+    for (ControlName field : controls::kFields)
+        window.setText(field, "");
 }
 
 } // namespace veltrix::tin

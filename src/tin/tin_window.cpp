@@ -1,6 +1,7 @@
 #include "tin/tin_window.h"
 
 #include "tin/elevation.h"
+#include "tin/tin_controls.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
 
@@ -11,6 +12,7 @@ namespace veltrix::tin {
 namespace {
 
 using namespace ui;
+using namespace controls;
 
 const Look kHeading{.points = 18, .underline = true, .text = kRed, .background = kLightYellow};
 const Look kAbout{.family = "Comic Sans MS", .points = 6.75, .background = kWhite};
@@ -29,60 +31,60 @@ const Look kNew{.background = kYellow};
 const Look kExit{.bold = true};
 
 const Control kControls[] = {
-    {Kind::Label,  "Label18",  nullptr, 128,  16, 361, 33, "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ", &kHeading},
-    {Kind::Button, "Command4", nullptr, 264,  72,  57, 25, "about...", &kAbout},
+    {Kind::Label,       Label18,  kWindow, 128,  16, 361, 33, "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ", &kHeading},
+    {Kind::Button,      Command4, kWindow, 264,  72,  57, 25, "about...", &kAbout},
     // vertex 1, top left
-    {Kind::Label,  "Label1",   nullptr,  40,  64,  81, 15, "ΣΗΜΕΙΟ 1 ", &kGroup},
-    {Kind::Label,  "Label5",   nullptr,   8,  88,  17, 17, "Χ", &kLetter},
-    {Kind::Label,  "Label6",   nullptr,   8, 112,  17, 17, "Υ", &kLetter},
-    {Kind::Label,  "Label7",   nullptr,   8, 136,  17, 17, "Ζ", &kLetter},
-    {Kind::Field,  "Text1",    nullptr,  32,  80,  97, 25},
-    {Kind::Field,  "Text2",    nullptr,  32, 104,  97, 27},
-    {Kind::Field,  "Text3",    nullptr,  32, 128,  97, 27},
+    {Kind::Label,       Label1,   kWindow,  40,  64,  81, 15, "ΣΗΜΕΙΟ 1 ", &kGroup},
+    {Kind::Label,       Label5,   kWindow,   8,  88,  17, 17, "Χ", &kLetter},
+    {Kind::Label,       Label6,   kWindow,   8, 112,  17, 17, "Υ", &kLetter},
+    {Kind::Label,       Label7,   kWindow,   8, 136,  17, 17, "Ζ", &kLetter},
+    {Kind::Field,       Text1,    kWindow,  32,  80,  97, 25},
+    {Kind::Field,       Text2,    kWindow,  32, 104,  97, 27},
+    {Kind::Field,       Text3,    kWindow,  32, 128,  97, 27},
     // vertex 2, top right
-    {Kind::Label,  "Label2",   nullptr, 496,  64,  73, 17, "ΣΗΜΕΙΟ 2 ", &kGroup},
-    {Kind::Label,  "Label8",   nullptr, 464,  88,   9, 17, "Χ", &kLetterLeft},
-    {Kind::Label,  "Label9",   nullptr, 464, 112,   9, 17, "Υ", &kLetterLeft},
-    {Kind::Label,  "Label10",  nullptr, 464, 136,   9, 17, "Ζ", &kLetterLeft},
-    {Kind::Field,  "Text4",    nullptr, 480,  80,  97, 27},
-    {Kind::Field,  "Text5",    nullptr, 480, 104,  97, 25},
-    {Kind::Field,  "Text6",    nullptr, 480, 128,  97, 27},
-    {Kind::Label,  "tri",      nullptr, 282, 144,  41, 20, "T I N", &kTriangleMark},
+    {Kind::Label,       Label2,   kWindow, 496,  64,  73, 17, "ΣΗΜΕΙΟ 2 ", &kGroup},
+    {Kind::Label,       Label8,   kWindow, 464,  88,   9, 17, "Χ", &kLetterLeft},
+    {Kind::Label,       Label9,   kWindow, 464, 112,   9, 17, "Υ", &kLetterLeft},
+    {Kind::Label,       Label10,  kWindow, 464, 136,   9, 17, "Ζ", &kLetterLeft},
+    {Kind::Field,       Text4,    kWindow, 480,  80,  97, 27},
+    {Kind::Field,       Text5,    kWindow, 480, 104,  97, 25},
+    {Kind::Field,       Text6,    kWindow, 480, 128,  97, 27},
+    {Kind::Label,       tri,      kWindow, 282, 144,  41, 20, "T I N", &kTriangleMark},
     // the point sought, inside the triangle
-    {Kind::Label,  "Label4",   nullptr, 264, 176,  81, 17, "ΣΗΜΕΙΟ 4 ", &kGroupOnYellow},
-    {Kind::Label,  "Label14",  nullptr, 224, 200,   9, 17, "Χ", &kLetterLeft},
-    {Kind::Label,  "Label15",  nullptr, 224, 232,   9, 17, "Υ", &kLetterLeft},
-    {Kind::Field,  "Text10",   nullptr, 248, 192, 105, 25},
-    {Kind::Field,  "Text11",   nullptr, 248, 224, 105, 25},
-    {Kind::Label,  "Label17",  nullptr, 256, 264,  89, 17, "ΖΗΤΟΥΜΕΝΟ", &kSought},
-    {Kind::Label,  "Label16",  nullptr, 216, 288,  25, 33, "Ζ", &kZ},
-    {Kind::ResultField, "Text12", nullptr, 240, 280, 129, 41, "", &kResult},
+    {Kind::Label,       Label4,   kWindow, 264, 176,  81, 17, "ΣΗΜΕΙΟ 4 ", &kGroupOnYellow},
+    {Kind::Label,       Label14,  kWindow, 224, 200,   9, 17, "Χ", &kLetterLeft},
+    {Kind::Label,       Label15,  kWindow, 224, 232,   9, 17, "Υ", &kLetterLeft},
+    {Kind::Field,       Text10,   kWindow, 248, 192, 105, 25},
+    {Kind::Field,       Text11,   kWindow, 248, 224, 105, 25},
+    {Kind::Label,       Label17,  kWindow, 256, 264,  89, 17, "ΖΗΤΟΥΜΕΝΟ", &kSought},
+    {Kind::Label,       Label16,  kWindow, 216, 288,  25, 33, "Ζ", &kZ},
+    {Kind::ResultField, Text12,   kWindow, 240, 280, 129, 41, "", &kResult},
     // commands
-    {Kind::Button, "Command1", nullptr,  24, 352, 161, 33, "ΥΠΟΛΟΓΙΣΜΟΣ", &kCompute},
-    {Kind::Button, "Command2", nullptr,  56, 392,  89, 49, "ΝΕΟΣ ΥΠΟΛΟΙΣΜΟΣ", &kNew},
+    {Kind::Button,      Command1, kWindow,  24, 352, 161, 33, "ΥΠΟΛΟΓΙΣΜΟΣ", &kCompute},
+    {Kind::Button,      Command2, kWindow,  56, 392,  89, 49, "ΝΕΟΣ ΥΠΟΛΟΙΣΜΟΣ", &kNew},
     // vertex 3, at the bottom
-    {Kind::Label,  "Label3",   nullptr, 264, 456,  81, 17, "ΣΗΜΕΙΟ 3", &kGroup},
-    {Kind::Label,  "Label11",  nullptr, 232, 480,   9, 17, "Χ", &kLetterLeft},
-    {Kind::Label,  "Label12",  nullptr, 232, 504,   9, 17, "Υ", &kLetterLeft},
-    {Kind::Label,  "Label13",  nullptr, 232, 528,   9, 17, "Ζ", &kLetterLeft},
-    {Kind::Field,  "Text7",    nullptr, 248, 472, 105, 25},
-    {Kind::Field,  "Text8",    nullptr, 248, 496, 105, 25},
-    {Kind::Field,  "Text9",    nullptr, 248, 520, 105, 27},
-    {Kind::Button, "Command3", nullptr, 464, 464,  73, 25, "ΕΞΟΔΟΣ", &kExit},
+    {Kind::Label,       Label3,   kWindow, 264, 456,  81, 17, "ΣΗΜΕΙΟ 3", &kGroup},
+    {Kind::Label,       Label11,  kWindow, 232, 480,   9, 17, "Χ", &kLetterLeft},
+    {Kind::Label,       Label12,  kWindow, 232, 504,   9, 17, "Υ", &kLetterLeft},
+    {Kind::Label,       Label13,  kWindow, 232, 528,   9, 17, "Ζ", &kLetterLeft},
+    {Kind::Field,       Text7,    kWindow, 248, 472, 105, 25},
+    {Kind::Field,       Text8,    kWindow, 248, 496, 105, 25},
+    {Kind::Field,       Text9,    kWindow, 248, 520, 105, 27},
+    {Kind::Button,      Command3, kWindow, 464, 464,  73, 25, "ΕΞΟΔΟΣ", &kExit},
 };
 
 // The fixed triangle of the sketch, vertex 1 top left, 2 top right, 3 below.
 const Line kLines[] = {
-    {"Line1", nullptr, 72, 160, 304, 448, kRed, 2},
-    {"Line2", nullptr, 304, 448, 528, 160, kRed, 2},
-    {"Line3", nullptr, 72, 160, 528, 160, kRed, 2},
+    {Line1, kWindow,  72, 160, 304, 448, kRed, 2},
+    {Line2, kWindow, 304, 448, 528, 160, kRed, 2},
+    {Line3, kWindow,  72, 160, 528, 160, kRed, 2},
 };
 
 const Description kDescriptions[] = {
-    {"Text1", "Χ του σημείου 1"},  {"Text2", "Υ του σημείου 1"},  {"Text3", "Ζ του σημείου 1"},
-    {"Text4", "Χ του σημείου 2"},  {"Text5", "Υ του σημείου 2"},  {"Text6", "Ζ του σημείου 2"},
-    {"Text7", "Χ του σημείου 3"},  {"Text8", "Υ του σημείου 3"},  {"Text9", "Ζ του σημείου 3"},
-    {"Text10", "Χ του σημείου 4"}, {"Text11", "Υ του σημείου 4"}, {"Text12", "ζητούμενο Ζ"},
+    {Text1, "Χ του σημείου 1"},  {Text2, "Υ του σημείου 1"},  {Text3, "Ζ του σημείου 1"},
+    {Text4, "Χ του σημείου 2"},  {Text5, "Υ του σημείου 2"},  {Text6, "Ζ του σημείου 2"},
+    {Text7, "Χ του σημείου 3"},  {Text8, "Υ του σημείου 3"},  {Text9, "Ζ του σημείου 3"},
+    {Text10, "Χ του σημείου 4"}, {Text11, "Υ του σημείου 4"}, {Text12, "ζητούμενο Ζ"},
 };
 
 const char* const kAboutText =
@@ -90,9 +92,9 @@ const char* const kAboutText =
     "Ακανόνιστων Τριγώνων). Τα αποτελέσματα των υπολογισμών δίνονται με κάθε επιφύλαξη άν "
     "και έχουν ελεχθεί αρκετές περιπτώσεις υπολογισμών. ";
 
-const char* const kFocusOrder[] = {"Text1", "Text2", "Text3", "Text4",    "Text5",    "Text6",
-                                   "Text7", "Text8", "Text9", "Text10",   "Text11",   "Command1",
-                                   "Text12", "Command2", "Command3", "Command4"};
+const ControlName kFocusOrder[] = {Text1, Text2,  Text3,    Text4,    Text5,    Text6,
+                                   Text7, Text8,  Text9,    Text10,   Text11,   Command1,
+                                   Text12, Command2, Command3, Command4};
 
 } // namespace
 
@@ -101,7 +103,7 @@ TinWindow::TinWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       controls_(this), form_(controls_)
 {
-    setObjectName("y");
+    setObjectName(controls::y.c_str());
     setWindowTitle("Υπολογισμός Υψομέτρου ΤΙΝ");
     setFixedSize(603, 567);
     fillBackground(this, color(kLightYellow));
@@ -111,19 +113,19 @@ TinWindow::TinWindow(QWidget* parent)
     controls_.describe(kDescriptions);
 
     // "ΖΗΤΟΥΜΕΝΟ" stands on the system's button-face colour.
-    auto* sought = controls_.get<QLabel>("Label17");
+    auto* sought = controls_.get<QLabel>(Label17);
     fillBackground(sought, sought->palette().color(QPalette::Button));
 
     for (std::size_t i = 1; i < std::size(kFocusOrder); ++i)
         setTabOrder(controls_.find(kFocusOrder[i - 1]), controls_.find(kFocusOrder[i]));
-    controls_.find("Text1")->setFocus();
+    controls_.find(Text1)->setFocus();
 
-    connect(controls_.get<QPushButton>("Command1"), &QPushButton::clicked, this,
+    connect(controls_.get<QPushButton>(Command1), &QPushButton::clicked, this,
             [this] { compute(form_); });
-    connect(controls_.get<QPushButton>("Command2"), &QPushButton::clicked, this,
+    connect(controls_.get<QPushButton>(Command2), &QPushButton::clicked, this,
             [this] { clear(form_); });
-    connect(controls_.get<QPushButton>("Command3"), &QPushButton::clicked, this, &QWidget::close);
-    connect(controls_.get<QPushButton>("Command4"), &QPushButton::clicked, this, [this] {
+    connect(controls_.get<QPushButton>(Command3), &QPushButton::clicked, this, &QWidget::close);
+    connect(controls_.get<QPushButton>(Command4), &QPushButton::clicked, this, [this] {
         showMessage(this, kProgramTitle, QString::fromUtf8(kAboutText), false);
     });
 }

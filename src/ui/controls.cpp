@@ -53,28 +53,28 @@ void fitCaption(QLabel* label, int width)
 
 Controls::Controls(QWidget* window) : window_(window) {}
 
-QWidget* Controls::container(const char* name) const
+QWidget* Controls::container(ControlName name) const
 {
-    if (!name)
+    if (name.empty())
         return window_;
     QWidget* c = find(name);
-    Q_ASSERT_X(c, "Controls", name);
+    Q_ASSERT_X(c, "Controls", name.c_str());
     return c ? c : window_;
 }
 
-void Controls::remember(const char* name, QWidget* widget)
+void Controls::remember(ControlName name, QWidget* widget)
 {
-    if (!name)
+    if (name.empty())
         return;
-    widget->setObjectName(QString::fromLatin1(name));
-    byName_[name] = widget;
+    widget->setObjectName(QString::fromLatin1(name.c_str()));
+    byName_[name.view()] = widget;
 }
 
-void Controls::addContainer(const char* name, QWidget* container) { remember(name, container); }
+void Controls::addContainer(ControlName name, QWidget* container) { remember(name, container); }
 
-QWidget* Controls::find(std::string_view name) const
+QWidget* Controls::find(ControlName name) const
 {
-    auto it = byName_.find(name);
+    auto it = byName_.find(name.view());
     return it == byName_.end() ? nullptr : it->second;
 }
 
@@ -138,7 +138,7 @@ void Controls::describe(std::span<const Description> table)
 {
     for (const Description& d : table) {
         QWidget* w = find(d.control);
-        Q_ASSERT_X(w, "Controls::describe", d.control);
+        Q_ASSERT_X(w, "Controls::describe", d.control.c_str());
         if (w)
             w->setAccessibleName(qs(d.name));
     }
@@ -146,18 +146,18 @@ void Controls::describe(std::span<const Description> table)
 
 // ---- WidgetForm ----------------------------------------------------------------
 
-std::string WidgetForm::text(std::string_view control) const
+std::string WidgetForm::text(ControlName control) const
 {
     QWidget* w = controls_.find(control);
     if (auto* field = qobject_cast<QLineEdit*>(w))
         return field->text().toStdString();
     if (auto* label = qobject_cast<QLabel*>(w))
         return label->text().toStdString();
-    Q_ASSERT_X(false, "WidgetForm::text", std::string(control).c_str());
+    Q_ASSERT_X(false, "WidgetForm::text", control.c_str());
     return {};
 }
 
-void WidgetForm::setText(std::string_view control, std::string_view text)
+void WidgetForm::setText(ControlName control, std::string_view text)
 {
     QWidget* w = controls_.find(control);
     const QString t = QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -178,7 +178,7 @@ void WidgetForm::setText(std::string_view control, std::string_view text)
         }
         return;
     }
-    Q_ASSERT_X(false, "WidgetForm::setText", std::string(control).c_str());
+    Q_ASSERT_X(false, "WidgetForm::setText", control.c_str());
 }
 
 void WidgetForm::showError(std::string_view message, std::string_view title)

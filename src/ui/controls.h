@@ -26,18 +26,21 @@ enum class Kind {
     Frame,       // a frame with a caption, holding other controls
 };
 
+// The container of the controls that stand on the window itself.
+inline constexpr ControlName kWindow{};
+
 struct Control {
     Kind kind;
-    const char* name;   // objectName; nullptr for a caption nobody addresses
-    const char* parent; // the container's name; nullptr for the window itself
+    ControlName name;   // objectName; none for a caption nobody addresses
+    ControlName parent; // the container; none for the window itself
     int x, y, w, h;     // pixels, relative to the container's top-left corner
     const char* caption = "";
     const Look* look = &kDefaultLook;
 };
 
 struct Line {
-    const char* name; // may be nullptr
-    const char* parent;
+    ControlName name; // may be none
+    ControlName parent;
     int x1, y1, x2, y2;
     Rgb colour;
     int width;
@@ -45,7 +48,7 @@ struct Line {
 
 // What a screen reader calls a control that has no caption of its own.
 struct Description {
-    const char* control;
+    ControlName control;
     const char* name;
 };
 
@@ -58,22 +61,22 @@ public:
     void add(std::span<const Line> table);
     void describe(std::span<const Description> table);
     // A container made by the window itself (a tab page), for tables to use.
-    void addContainer(const char* name, QWidget* container);
+    void addContainer(ControlName name, QWidget* container);
 
-    QWidget* find(std::string_view name) const;
+    QWidget* find(ControlName name) const;
     template <typename W>
-    W* get(std::string_view name) const
+    W* get(ControlName name) const
     {
         return qobject_cast<W*>(find(name));
     }
     QWidget* window() const { return window_; }
 
 private:
-    QWidget* container(const char* name) const;
-    void remember(const char* name, QWidget* widget);
+    QWidget* container(ControlName name) const;
+    void remember(ControlName name, QWidget* widget);
 
     QWidget* window_;
-    std::map<std::string, QWidget*, std::less<>> byName_;
+    std::map<std::string_view, QWidget*> byName_;
 };
 
 // The core's view of a window: fields and labels by name, and modal error
@@ -82,8 +85,8 @@ class WidgetForm final : public Form {
 public:
     explicit WidgetForm(const Controls& controls) : controls_(controls) {}
 
-    std::string text(std::string_view control) const override;
-    void setText(std::string_view control, std::string_view text) override;
+    std::string text(ControlName control) const override;
+    void setText(ControlName control, std::string_view text) override;
     void showError(std::string_view message, std::string_view title) override;
 
 private:

@@ -13,9 +13,10 @@
 // - the same for writeSingle (7 digits) of the value rounded to single, when
 //   that is finite, and its text is the single form of a single read back;
 //   when it is not finite, writeSingle gives no text.
-#include "check.h"
+#include "fuzz/target.h"
 #include "intersection/angles.h"
 #include "shell/numtext.h"
+#include "support/checks.h"
 
 #include <cmath>
 #include <cstddef>
@@ -23,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-using namespace fuzzcheck;
+using namespace testsupport;
 using veltrix::intersection::single;
 namespace numtext = veltrix::numtext;
 
@@ -94,11 +95,8 @@ void checkWritten(const std::string& written, double value, bool singleForm, std
     });
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void checkText(std::string_view text)
 {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     const double value = numtext::readNumber(text);
     require(std::isfinite(value), "readNumber gave a non-finite value",
@@ -131,5 +129,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(numtext::writeSingle(f).empty(), "a non-finite single is written as a text",
                 [&] { return quoted(text) + " -> " + quoted(numtext::writeSingle(f)); });
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzztarget::run([&] { checkText(std::string_view(reinterpret_cast<const char*>(data), size)); });
     return 0;
 }

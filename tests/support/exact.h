@@ -2,10 +2,10 @@
 // and here every bit counts.
 #pragma once
 
+#include "support/checks.h"
+
 #include <QTest>
 
-#include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <type_traits>
@@ -18,20 +18,13 @@ bool sameBits(Real a, Real b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-inline std::string show(double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
-}
-
 } // namespace testsupport
 
 #define QCOMPARE_EXACT(actual, expected)                                                       \
     do {                                                                                       \
         const auto a_ = (actual);                                                              \
         const auto e_ = (expected);                                                            \
-        if (!testsupport::sameBits(a_, std::remove_cv_t<decltype(a_)>(e_))) {                                \
+        if (!testsupport::sameBits(a_, std::remove_cv_t<decltype(a_)>(e_))) {                  \
             const std::string m_ = "got " + testsupport::show(double(a_)) + ", expected " +    \
                                    testsupport::show(double(e_));                              \
             QFAIL(m_.c_str());                                                                 \

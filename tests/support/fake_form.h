@@ -1,84 +1,153 @@
-// A window for the core's commands to talk to: it holds the texts of a fixed
-// set of controls and records every write and every message in order.
+// A window for the core's commands to talk to, for the tests and the fuzz
+// targets alike (standard library only): the texts of a fixed set of
+// controls, and every write and every message in order. A command that reads
+// or writes a control the window does not have is recorded.
 #pragma once
 
 #include "shell/form.h"
 
-#include <QTest>
-
 #include <initializer_list>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
 
-class FakeForm : public veltrix::Form {
+using veltrix::ControlName;
+
+struct Message {
+    std::string message;
+    std::string title;
+    bool operator==(const Message&) const = default;
+};
+
+class FakeForm final : public veltrix::Form {
 public:
-    struct Message {
-        std::string message;
-        std::string title;
-        bool operator==(const Message& o) const { return message == o.message && title == o.title; }
+    struct Control {
+        ControlName name;
+        std::string text;
+        bool operator==(const Control&) const = default;
+    };
+    using Controls = std::vector<Control>;
+
+    struct Event {
+        bool message = false; // a message shown; otherwise a text written
+        std::string name;     // the control written, or the message
+        std::string text;     // the text written, or the message's title
+        bool operator==(const Event&) const = default;
     };
 
-    FakeForm(std::initializer_list<std::string_view> controls)
-        : FakeForm(std::span<const std::string_view>(controls.begin(), controls.size()))
+    // The window's controls, group after group, all empty.
+    FakeForm(std::initializer_list<std::span<const ControlName>> groups)
     {
-    }
-    explicit FakeForm(std::span<const std::string_view> controls)
-    {
-        for (auto c : controls)
-            texts_.emplace(std::string(c), std::string());
-    }
-
-    std::string text(std::string_view control) const override
-    {
-        auto it = texts_.find(control);
-        if (it == texts_.end()) {
-            unknown_.emplace_back(control);
-            return {};
-        }
-        return it->second;
+        for (auto group : groups)
+            for (ControlName name : group)
+                controls_.push_back({name, std::string()});
+        events.reserve(16);
     }
 
-    void setText(std::string_view control, std::string_view text) override
+    std::string text(ControlName control) const override
     {
-        auto it = texts_.find(control);
-        if (it == texts_.end()) {
-            unknown_.emplace_back(control);
+        if (const Control* c = find(control))
+            return c->text;
+        unknown_.emplace_back(control.view());
+        return {};
+    }
+
+    void setText(ControlName control, std::string_view text) override
+    {
+        Control* c = find(control);
+        if (!c) {
+            unknown_.emplace_back(control.view());
             return;
         }
-        it->second = std::string(text);
-        events.push_back("set " + std::string(control) + "=" + std::string(text));
+        c->text = std::string(text);
+        events.push_back({false, std::string(control.view()), std::string(text)});
     }
 
     void showError(std::string_view message, std::string_view title) override
     {
-        messages.push_back({std::string(message), std::string(title)});
-        events.push_back("error " + std::string(message) + " / " + std::string(title));
+        events.push_back({true, std::string(message), std::string(title)});
     }
 
-    // The user typing into a field.
-    void type(std::string_view control, std::string_view text)
+    // The user typing into a field (or the window's own text of a label).
+    void type(ControlName control, std::string_view text)
     {
-        auto it = texts_.find(control);
-        QVERIFY2(it != texts_.end(), std::string(control).c_str());
-        it->second = std::string(text);
+        if (Control* c = find(control))
+            c->text = std::string(text);
+        else
+            unknown_.emplace_back(control.view());
     }
 
-    std::map<std::string, std::string, std::less<>> snapshot() const { return texts_; }
+    // What a control holds now.
+    const std::string& current(ControlName control) const
+    {
+        static const std::string none;
+        const Control* c = find(control);
+        return c ? c->text : none;
+    }
 
-    // Names that the code asked for but that the window does not have.
+    // The controls in the order of the window's table, with their texts.
+    const Controls& controls() const { return controls_; }
+
+    // The messages shown, in order.
+    std::vector<Message> messages() const
+    {
+        std::vector<Message> shown;
+        for (const Event& e : events)
+            if (e.message)
+                shown.push_back({e.name, e.text});
+        return shown;
+    }
+
+    // Every event as a line: "set LM=89.9999988896835", "error MESSAGE / TITLE".
+    std::vector<std::string> log() const
+    {
+        std::vector<std::string> lines;
+        for (const Event& e : events)
+            lines.push_back(e.message ? "error " + e.name + " / " + e.text
+                                      : "set " + e.name + "=" + e.text);
+        return lines;
+    }
+
+    // Names that a command asked for but that the window does not have.
     const std::vector<std::string>& unknownControls() const { return unknown_; }
 
-    std::vector<Message> messages;
-    std::vector<std::string> events;
+    std::vector<Event> events;
 
 private:
-    std::map<std::string, std::string, std::less<>> texts_;
+    const Control* find(ControlName name) const
+    {
+        for (const Control& c : controls_)
+            if (c.name == name)
+                return &c;
+        return nullptr;
+    }
+    Control* find(ControlName name) { return const_cast<Control*>(std::as_const(*this).find(name)); }
+
+    Controls controls_;
     mutable std::vector<std::string> unknown_;
+};
+
+// A line of FakeForm::log().
+inline std::string set(ControlName control, std::string_view text)
+{
+    return "set " + std::string(control.view()) + "=" + std::string(text);
+}
+inline std::string error(std::string_view message, std::string_view title)
+{
+    return "error " + std::string(message) + " / " + std::string(title);
+}
+
+// A sink that keeps the messages it is shown.
+struct RecordingSink final : veltrix::MessageSink {
+    std::vector<Message> shown;
+    void showError(std::string_view message, std::string_view title) override
+    {
+        shown.push_back({std::string(message), std::string(title)});
+    }
 };
 
 } // namespace testsupport

@@ -1,18 +1,25 @@
 // Recording fakes of the two calculator windows, as they open.
 #pragma once
 
+#include "intersection/main_form_controls.h"
 #include "support/fake_form.h"
-#include "support/window_controls.h"
+#include "tin/tin_controls.h"
 
 namespace testsupport {
 
-inline FakeForm tinWindow() { return FakeForm(kTinControls); }
+inline FakeForm tinWindow() { return FakeForm{veltrix::tin::controls::kFields}; }
 
+// Every field and computed-angle label of the three tabs, the labels showing
+// what they show before the first result.
 inline FakeForm intersectionWindow()
 {
-    FakeForm w(kIntersectionControls);
-    for (auto [label, text] : kIntersectionOpeningTexts)
-        w.type(label, text);
+    namespace c = veltrix::intersection::controls;
+    FakeForm w{c::kForwardInputs,  c::kForwardResults, c::kSideInputs,       c::kSideResults,
+               c::kResectionInputs, c::kResectionResults, c::kComputedAngles};
+    w.type(c::LM, ".....?");
+    w.type(c::LA, "....?");
+    w.type(c::LB, ".....?");
+    w.type(c::LC, ".....?");
     return w;
 }
 

@@ -1,5 +1,7 @@
-// What the fuzz targets share: stopping on a broken invariant (libFuzzer then
-// saves the input), and the checks of a written number text.
+// Checks that the tests and the fuzz targets share (standard library only):
+// a broken check throws Broken, which a test reports as a failure and a fuzz
+// target turns into an abort (libFuzzer then keeps the input); and the
+// checks of a number text that the program wrote.
 #pragma once
 
 #include "intersection/angles.h"
@@ -12,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace fuzzcheck {
+namespace testsupport {
 
 // A text for a report: printable ASCII and Greek letters as they are, every
 // other byte as \xNN.
@@ -49,14 +51,16 @@ inline std::string show(double v)
     return buf;
 }
 
+// A broken check: what broke, and the details of the case.
+struct Broken {
+    std::string what;
+    std::string detail;
+    std::string report() const { return detail.empty() ? what : what + "\n    " + detail; }
+};
+
 [[noreturn]] inline void fail(std::string_view what, std::string_view detail = {})
 {
-    std::fprintf(stderr, "\n*** broken invariant: %.*s\n", static_cast<int>(what.size()),
-                 what.data());
-    if (!detail.empty())
-        std::fprintf(stderr, "    %.*s\n", static_cast<int>(detail.size()), detail.data());
-    std::fflush(stderr);
-    std::abort();
+    throw Broken{std::string(what), std::string(detail)};
 }
 
 inline void require(bool ok, std::string_view what)
@@ -211,4 +215,4 @@ void requireNumberText(std::string_view text, bool singleForm, const Where& wher
                 [&] { return where() + " = " + quoted(text); });
 }
 
-} // namespace fuzzcheck
+} // namespace testsupport

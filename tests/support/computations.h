@@ -1,0 +1,345 @@
+// The four computations of the calculator windows as one table, and the
+// invariants that every run of them keeps, whatever was typed: shared by the
+// tests of bad inputs and the fuzz target of the commands (standard library
+// only). A broken invariant throws Broken (support/checks.h).
+//
+// For every command and texts typed:
+// - it reads and writes only controls the window has, and writes only its own
+//   result controls;
+// - every text it writes is empty (a result refused) or a finite number text
+//   of the program's form that is written the same again (the discrepancies
+//   in single form, the rest in double form); never "inf" or "nan";
+// - it shows only the program's messages, with their titles, and ends in one
+//   of its outcomes: no message and every result written; or, after
+//   ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ once for each bearing between coincident points,
+//   a refusal as the last event: ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ with nothing written, or
+//   ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ with the results emptied (what it showed before, such
+//   as the angle at M, stays);
+// - every control it did not write keeps its text (typed fields, the other
+//   tabs, the labels' "....?");
+// - run again from the same texts, in a fresh window with a record that other
+//   commands used, it writes the same texts and shows the same messages; and
+//   the same when every field holds instead an exact text of the number it
+//   reads as (the commands see the fields only through the reading rule).
+#pragma once
+
+#include "intersection/commands.h"
+#include "intersection/main_form_controls.h"
+#include "intersection/state.h"
+#include "shell/numtext.h"
+#include "support/checks.h"
+#include "support/fake_form.h"
+#include "support/texts.h"
+#include "support/windows.h"
+#include "tin/elevation.h"
+#include "tin/tin_controls.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testsupport {
+
+using Names = std::vector<ControlName>;
+
+struct Computation {
+    const char* name;
+    bool intersectionWindow;
+    Names inputs;  // in the order the command reads them
+    Names outputs; // every control the command may write
+    Names results; // the outputs that a "no solution" refusal empties
+    Names singles; // the outputs written in single form
+    const char* title;
+    std::vector<const char*> refusals; // the messages that end a run without a result
+    const char* silent;                // the refusal that writes nothing (or nullptr)
+    // The bearings the command takes, as pairs of points; a point is the
+    // index of its X in `inputs`, Y following.
+    std::vector<std::array<int, 2>> bearings;
+    std::vector<std::string> example; // texts of the inputs that give a result
+    void (*run)(veltrix::Form&, veltrix::intersection::State&);
+};
+
+inline const std::array<Computation, 4>& computations()
+{
+    namespace t = veltrix::tin::controls;
+    namespace c = veltrix::intersection::controls;
+    namespace ix = veltrix::intersection;
+    static const std::array<Computation, 4> all{{
+        {"TIN elevation",
+         false,
+         {std::begin(t::kInputs), std::end(t::kInputs)},
+         {t::Text12},
+         {t::Text12},
+         {},
+         says::kTinTitle,
+         {says::kNotATriangle, says::kOverflow},
+         nullptr,
+         {},
+         {"412345.678", "4523456.789", "123.456", "412375.12", "4523460.25", "124.98", "412360",
+          "4523490.5", "126.1", "412360", "4523465"},
+         [](veltrix::Form& w, ix::State&) { veltrix::tin::compute(w); }},
+        {"forward intersection",
+         true,
+         {std::begin(c::kForwardInputs), std::end(c::kForwardInputs)},
+         {c::LM, c::XM1_B, c::YM1_B, c::XM2_B, c::YM2_B, c::DX_B, c::DY_B},
+         {std::begin(c::kForwardResults), std::end(c::kForwardResults)},
+         {c::DX_B, c::DY_B},
+         says::kForwardTitle,
+         {says::kAngleError, says::kNoSolution},
+         says::kAngleError,
+         {{0, 2}},
+         {"1000", "1000", "1100", "1050", "50", "60"},
+         [](veltrix::Form& w, ix::State& s) { ix::forwardIntersection(w, s); }},
+        {"side intersection",
+         true,
+         {std::begin(c::kSideInputs), std::end(c::kSideInputs)},
+         {c::AA_B, c::BB_B, c::XXM1_B, c::YYM1_B, c::XXM2_B, c::YYM2_B, c::DXX_B, c::DYY_B},
+         {std::begin(c::kSideResults), std::end(c::kSideResults)},
+         {c::DXX_B, c::DYY_B},
+         says::kSideTitle,
+         {says::kAngleError, says::kNoSolution},
+         says::kAngleError,
+         {{0, 2}},
+         {"1000", "1000", "1100", "1050", "", "60", "70"},
+         [](veltrix::Form& w, ix::State& s) { ix::sideIntersection(w, s); }},
+        {"resection",
+         true,
+         {std::begin(c::kResectionInputs), std::end(c::kResectionInputs)},
+         {c::AAA_B, c::BBB_B, c::CCC_B, c::LA, c::LB, c::LC, c::XXXM_B, c::YYYM_B},
+         {std::begin(c::kResectionResults), std::end(c::kResectionResults)},
+         {},
+         says::kResectionTitle,
+         {says::kAngleError, says::kNoSolution},
+         says::kAngleError,
+         {{0, 4}, {0, 2}, {2, 0}, {2, 4}},
+         {"500", "1000", "900", "300", "100", "200", "129.1628", "145.0897", ""},
+         [](veltrix::Form& w, ix::State& s) { ix::resection(w, s); }},
+    }};
+    return all;
+}
+
+// The texts typed, per computation, per input field.
+using Texts = std::array<std::vector<std::string>, 4>;
+
+// Every computation's example typed.
+inline Texts examples()
+{
+    Texts texts;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        texts[k] = computations()[k].example;
+    return texts;
+}
+
+namespace detail {
+
+inline bool contains(const Names& names, ControlName name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+inline bool contains(const Names& names, std::string_view name)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [&](ControlName n) { return n.view() == name; });
+}
+inline bool contains(const std::vector<const char*>& texts, std::string_view text)
+{
+    return std::any_of(texts.begin(), texts.end(), [&](const char* t) { return t == text; });
+}
+
+// The window of computation k with the texts typed: the TIN window, or the
+// intersection window with all three tabs' fields typed.
+inline FakeForm window(std::size_t k, const Texts& texts)
+{
+    const Computation& c = computations()[k];
+    FakeForm w = c.intersectionWindow ? intersectionWindow() : tinWindow();
+    for (std::size_t j = 0; j < computations().size(); ++j) {
+        const Computation& other = computations()[j];
+        if (other.intersectionWindow != c.intersectionWindow)
+            continue;
+        for (std::size_t i = 0; i < other.inputs.size() && i < texts[j].size(); ++i)
+            w.type(other.inputs[i], texts[j][i]);
+    }
+    return w;
+}
+
+inline std::string describe(const std::vector<FakeForm::Event>& events)
+{
+    std::string out;
+    for (const auto& e : events)
+        out += (e.message ? "\n      message " + quoted(e.name) + " / " + quoted(e.text)
+                          : "\n      set " + e.name + " = " + quoted(e.text));
+    return out.empty() ? "\n      (nothing)" : out;
+}
+
+inline std::string describe(const Computation& c, const std::vector<std::string>& typed)
+{
+    std::string out = c.name;
+    for (std::size_t i = 0; i < c.inputs.size(); ++i)
+        out += "\n      " + std::string(c.inputs[i].view()) + " = " +
+               quoted(i < typed.size() ? typed[i] : std::string());
+    return out;
+}
+
+// How many ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ messages the command's bearings give: one for
+// each bearing between points that read as the same.
+inline std::size_t coincidentBearings(const Computation& c, const std::vector<std::string>& typed)
+{
+    std::size_t count = 0;
+    for (const auto& [from, to] : c.bearings) {
+        const auto value = [&](int i) {
+            return veltrix::numtext::readNumber(typed[static_cast<std::size_t>(i)]);
+        };
+        if (value(from) == value(to) && value(from + 1) == value(to + 1))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace detail
+
+// Checks one run of computation c, typed as `typed`, in a window that held
+// `before` when the command started and `w` after it.
+inline void checkRun(const Computation& c, const std::vector<std::string>& typed,
+                     const FakeForm::Controls& before, const FakeForm& w)
+{
+    using detail::contains;
+    const auto context = [&] {
+        return "\n    in the " + detail::describe(c, typed) + "\n    events:" +
+               detail::describe(w.events);
+    };
+
+    require(w.unknownControls().empty(), "a command used a control the window does not have",
+            [&] { return quoted(w.unknownControls().front()) + context(); });
+
+    std::vector<std::string_view> written; // the controls the command wrote
+    std::vector<const FakeForm::Event*> messages;
+    std::size_t undetermined = 0;
+    for (const auto& e : w.events) {
+        if (e.message) {
+            messages.push_back(&e);
+            const bool bearing = e.name == says::kUndeterminedPoint &&
+                                 e.text == says::kIntersectionTitle && !c.bearings.empty();
+            const bool refusal = contains(c.refusals, e.name) && e.text == c.title;
+            require(bearing || refusal, "a message that is not one of the command's messages",
+                    [&] { return quoted(e.name) + " / " + quoted(e.text) + context(); });
+            undetermined += bearing;
+            continue;
+        }
+        require(contains(c.outputs, e.name), "a command wrote a control that is not its result",
+                [&] { return e.name + context(); });
+        if (std::find(written.begin(), written.end(), e.name) == written.end())
+            written.push_back(e.name);
+        if (e.text.empty()) {
+            require(contains(c.results, e.name), "a command emptied a field that is not a result",
+                    [&] { return e.name + context(); });
+        } else {
+            const bool singleForm = contains(c.singles, e.name);
+            requireNumberText(e.text, singleForm, [&] { return e.name + context(); });
+            if (singleForm)
+                require(e.text[0] != '-', "a discrepancy is negative",
+                        [&] { return e.name + context(); });
+        }
+    }
+    const auto wasWritten = [&](ControlName name) {
+        return std::find(written.begin(), written.end(), name.view()) != written.end();
+    };
+
+    // What the command did not write keeps its text.
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const ControlName name = before[i].name;
+        const std::string& text = w.controls()[i].text;
+        if (!wasWritten(name))
+            require(text == before[i].text, "a control the command did not write changed", [&] {
+                return std::string(name.view()) + " = " + quoted(text) + ", was " +
+                       quoted(before[i].text) + context();
+            });
+    }
+
+    // The outcome.
+    if (messages.empty()) {
+        for (ControlName name : c.outputs)
+            require(wasWritten(name) && !w.current(name).empty(),
+                    "no message, yet a result is missing",
+                    [&] { return std::string(name.view()) + context(); });
+        return;
+    }
+    const FakeForm::Event& last = w.events.back();
+    require(last.message && contains(c.refusals, last.name) && last.text == c.title,
+            "messages shown, but the run does not end in a refusal", context);
+    for (std::size_t i = 0; i + 1 < messages.size(); ++i)
+        require(messages[i]->name == says::kUndeterminedPoint,
+                "a message before the refusal that is not ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ", context);
+    if (c.silent && last.name == c.silent) {
+        require(w.events.size() == 1, "an angle refusal that writes or says something else",
+                context);
+        return;
+    }
+    require(undetermined == detail::coincidentBearings(c, typed),
+            "ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ not once for each bearing between coincident points",
+            [&] { return std::to_string(undetermined) + " shown" + context(); });
+    // What the run showed before it refused stays (a number, checked above);
+    // the results are emptied.
+    for (ControlName name : c.results)
+        require(wasWritten(name) && w.current(name).empty(),
+                "a refusal that leaves a result standing",
+                [&] { return std::string(name.view()) + context(); });
+}
+
+// Runs computation k on the texts in a window of its own with record s, and
+// checks the run.
+inline std::vector<FakeForm::Event> checkedRun(std::size_t k, const Texts& texts,
+                                               veltrix::intersection::State& s)
+{
+    require(texts[k].size() == computations()[k].inputs.size(), "a text for every input field");
+    FakeForm w = detail::window(k, texts);
+    const FakeForm::Controls before = w.controls();
+    computations()[k].run(w, s);
+    checkRun(computations()[k], texts[k], before, w);
+    return w.events;
+}
+
+// Every invariant of computation k on the texts: the run itself, again with
+// `used` (a record that other commands used and that this run leaves used in
+// its turn), and again with every field holding an exact text of the number it
+// reads as.
+inline void checkComputation(std::size_t k, const Texts& texts,
+                             veltrix::intersection::State& used)
+{
+    const Computation& c = computations()[k];
+    veltrix::intersection::State fresh;
+    const auto first = checkedRun(k, texts, fresh);
+
+    const auto again = checkedRun(k, texts, used);
+    require(again == first, "the same texts give another run", [&] {
+        return "\n    in the " + detail::describe(c, texts[k]) + "\n    first:" +
+               detail::describe(first) + "\n    again:" + detail::describe(again);
+    });
+
+    Texts exact = texts;
+    for (auto& fields : exact)
+        for (auto& t : fields)
+            t = show(veltrix::numtext::readNumber(t));
+    veltrix::intersection::State other;
+    const auto retyped = checkedRun(k, exact, other);
+    require(retyped == first, "texts that read as the same numbers give another run", [&] {
+        return "\n    typed: " + detail::describe(c, texts[k]) + "\n    exact: " +
+               detail::describe(c, exact[k]) + "\n    first:" + detail::describe(first) +
+               "\n    exact:" + detail::describe(retyped);
+    });
+}
+
+// A record as another command might have left it.
+inline veltrix::intersection::State usedRecord()
+{
+    veltrix::intersection::State s;
+    s.XA = s.YA = s.XB = s.YB = s.XC = s.YC = 99;
+    s.XM1 = s.YM1 = s.XM2 = s.YM2 = -7;
+    s.ALPHA = s.BETA = s.MU = s.GAMMA = s.DX = s.DY = 1;
+    return s;
+}
+
+} // namespace testsupport
