@@ -85,7 +85,7 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), controls_(this), form_(co
     resize(659, 513);
 
     tabs_ = new TabControl(this);
-        tabs_->setGeometry(16, 24, 633, 417);
+    tabs_->setGeometry(16, 24, 633, 417);
     controls_.addContainer(SSTab1, tabs_);
     for (int i = 0; i < 3; ++i) {
         const layout::Tab& tab = layout::tab(i);
