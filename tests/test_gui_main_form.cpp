@@ -23,6 +23,7 @@ using namespace veltrix::intersection::controls;
 using testsupport::qs;
 using testsupport::Shown;
 using testsupport::activate;
+using testsupport::centred;
 using testsupport::MessageCatcher;
 
 namespace {
@@ -69,6 +70,9 @@ private slots:
     void longComputedAngleStaysBeforeItsUnit();
     void pastingAMegabyte();
     void screenReadersCanNameEveryControl();
+    void captionsShowWhole();
+    void longResultShowsItsLeadingDigits();
+    void contextMenuDoesNotNormalise();
 
 private:
     QLineEdit* field(ControlName name) const { return form()->controls().get<QLineEdit>(name); }
@@ -105,6 +109,7 @@ void GuiMainForm::opening()
     QCOMPARE(w->objectName(), qs(Main_Form));
     QVERIFY(w->windowTitle().isEmpty());
     QCOMPARE(w->size(), QSize(659, 513));
+    QVERIFY(centred(w));
     QCOMPARE(w->windowType(), Qt::Window);
     // The usual title-bar buttons: nothing customised away.
     QVERIFY(!(w->windowFlags() & Qt::CustomizeWindowHint));
@@ -157,6 +162,7 @@ void GuiMainForm::reopeningAfterExitIsFresh()
     }
     QVERIFY(label(LM)->text() != ".....?");
     QPointer<intersection::MainForm> first = form();
+    first->move(first->pos() + QPoint(30, 20));
     {
         MessageCatcher none;
         form()->controls().get<QPushButton>(Command1)->click(); // έξοδος
@@ -166,6 +172,7 @@ void GuiMainForm::reopeningAfterExitIsFresh()
     QCOMPARE(shell_->openWindows(), 1);
     shell_->openIntersection();
     QVERIFY(QTest::qWaitForWindowActive(form()));
+    QVERIFY(centred(form()));
     QCOMPARE(form()->tabs()->currentIndex(), 1);
     QVERIFY(field(A_B)->text().isEmpty() && field(XM1_B)->text().isEmpty());
     QCOMPARE(label(LM)->text(), QString(".....?"));
@@ -574,6 +581,46 @@ void GuiMainForm::screenReadersCanNameEveryControl()
     QCOMPARE(testsupport::spokenName(field(CCC_B)), QString("γωνία γ"));
     QCOMPARE(testsupport::spokenName(field(XXM2_B)), QString("Χ του Μ, επίλυση με γωνία β"));
     QCOMPARE(testsupport::spokenName(label(LB)), QString("γωνία τριγώνου στο Β"));
+}
+
+void GuiMainForm::captionsShowWhole()
+{
+    QCOMPARE(testsupport::cutCaptions(form()), QStringList());
+}
+
+void GuiMainForm::longResultShowsItsLeadingDigits()
+{
+    // A result wider than its field shows its first digits, not its last.
+    for (const auto& [name, text] : Shown{{XA_B, "412345.678123"}, {YA_B, "4523456.789456"},
+                                          {XB_B, "412375.12"}, {YB_B, "4523460.25"},
+                                          {A_B, "50"}, {B_B, "60"}})
+        typeInto(name, text);
+    testsupport::pressEnter(field(B_B));
+    for (ControlName f : kResultFields.mid(0, 4)) {
+        QLineEdit* result = field(f);
+        QVERIFY2(result->text().size() >= 15, qPrintable(result->text()));
+        QCOMPARE(result->cursorPosition(), 0);
+    }
+}
+
+void GuiMainForm::contextMenuDoesNotNormalise()
+{
+    // A field's own context menu takes the focus for a moment: the field is
+    // not left for another control of the window, so it keeps its text.
+    typeInto(XXA_B, "7.50 m");
+    QLineEdit* f = field(XXA_B);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), f->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(f, &event);
+    QPointer<QWidget> menu = QApplication::activePopupWidget();
+    QVERIFY(menu);
+    QCOMPARE(f->text(), QString("7.50 m"));
+    menu->close();
+    QTRY_VERIFY(menu.isNull() || !menu->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), f);
+    QCOMPARE(f->text(), QString("7.50 m"));
+    // Leaving it for another field still normalises.
+    QTest::mouseClick(field(YYA_B), Qt::LeftButton);
+    QCOMPARE(f->text(), QString("7.5"));
 }
 
 QTEST_MAIN(GuiMainForm)

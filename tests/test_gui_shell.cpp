@@ -23,6 +23,7 @@ namespace mc = veltrix::shell::controls;
 namespace tc = veltrix::tin::controls;
 using testsupport::qs;
 using testsupport::activate;
+using testsupport::centred;
 using testsupport::MessageCatcher;
 
 namespace {
@@ -46,14 +47,6 @@ QWidget* nextTabStop(QWidget* w)
 }
 
 QPushButton* button(const ui::Controls& c, ControlName name) { return c.get<QPushButton>(name); }
-
-// The window stands at the centre of the screen's available area.
-bool centred(const QWidget* w)
-{
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    return std::abs(w->frameGeometry().center().x() - area.center().x()) <= 1 &&
-           std::abs(w->frameGeometry().center().y() - area.center().y()) <= 1;
-}
 
 } // namespace
 
@@ -81,6 +74,7 @@ private slots:
     void tinRefusal();
     void tinResultCannotBeTypedInto();
     void screenReadersCanNameEveryControl();
+    void captionsShowWhole();
 
 private:
     std::unique_ptr<shell::Shell> shell_;
@@ -412,6 +406,15 @@ void GuiShell::screenReadersCanNameEveryControl()
     QCOMPARE(testsupport::spokenName(field(shell_->tin(), 5)), QString("Υ του σημείου 2"));
     QCOMPARE(testsupport::spokenName(button(shell_->menu()->controls(), mc::Command2)),
              QString("ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ "));
+}
+
+void GuiShell::captionsShowWhole()
+{
+    // Captions wider than their labels in the stand-in fonts (the TIN
+    // window's heading) are set smaller, so that every caption shows whole.
+    shell_->openTin();
+    QCOMPARE(testsupport::cutCaptions(shell_->menu()), QStringList());
+    QCOMPARE(testsupport::cutCaptions(shell_->tin()), QStringList());
 }
 
 QTEST_MAIN(GuiShell)

@@ -7,11 +7,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
 #include <vector>
 
 namespace testsupport {
@@ -73,6 +78,31 @@ inline bool activate(QWidget* window)
     window->show();
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+// The window stands at the centre of the screen's available area.
+inline bool centred(const QWidget* w)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    return std::abs(w->frameGeometry().center().x() - area.center().x()) <= 1 &&
+           std::abs(w->frameGeometry().center().y() - area.center().y()) <= 1;
+}
+
+// The captions of a window that do not show whole within their labels (by
+// more than a pixel of the glyphs' advance, which includes their side
+// bearings).
+inline QStringList cutCaptions(QWidget* window)
+{
+    QStringList cut;
+    for (auto* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        const qreal needed = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+        if (needed > label->contentsRect().width() + 1)
+            cut << label->text() + " (" + QString::number(needed) + " > " +
+                       QString::number(label->contentsRect().width()) + ")";
+    }
+    return cut;
 }
 
 // What a screen reader says of a control.
