@@ -23,7 +23,7 @@ for f in usr/bin/veltrix \
     [ -e "$root/install/$f" ] || { echo "FAIL: not installed: $f"; exit 1; }
 done
 desktop-file-validate "$share/applications/org.veltrix.Veltrix.desktop"
-appstreamcli validate --no-net "$share/metainfo/org.veltrix.Veltrix.metainfo.xml"
+appstreamcli validate --pedantic --strict --no-net "$share/metainfo/org.veltrix.Veltrix.metainfo.xml"
 grep -q '^Comment\[el\]=' "$share/applications/org.veltrix.Veltrix.desktop"
 
 (cd "$build" && cpack -G DEB -B "$root/package" >/dev/null)
