@@ -16,6 +16,8 @@ run_packages=(fonts-dejavu-core fonts-comic-neue fonts-liberation2)
 # Google Benchmark and XTest so that the benchmarks are built with the tests.
 test_packages=(xvfb xauth locales desktop-file-utils appstream dpkg-dev file lintian
                libbenchmark-dev libxtst-dev)
+# To check that every file states its copyright and licence: reuse.
+test_packages+=(reuse)
 # To fuzz: clang, and the compiler runtime that holds libFuzzer and the
 # sanitizers (clang only recommends it, and recommendations are not installed).
 test_packages+=(clang libclang-rt-14-dev)
