@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardsticks for the start-up figures, with the program's application
 // set-up (style, fonts, its own count of windows) and one window of the start
 // menu's size:

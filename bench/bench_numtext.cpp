@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number text rules against the standard library's conversions on the
 // same numbers: readNumber against std::from_chars, writeDouble and
 // writeSingle against std::to_chars in general form with 15 and 7 significant

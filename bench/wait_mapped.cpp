@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program on the X display and times its windows, for scripts/bench.
 //
 //   wait_mapped start WxH PROGRAM

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Floating point is part of the program's behaviour: every result must be the
 # one that the stated order of operations gives in IEEE single and double
 # precision. So no contraction of a*b+c into a fused multiply-add (g++ does it

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by scripts/run and scripts/test: the Debian packages the project
 # needs, and their installation when they are missing.
 
@@ -11,11 +14,13 @@ build_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libx11-dev libxcb1-d
 run_packages=(fonts-dejavu-core fonts-comic-neue fonts-liberation2)
 # To test it: a virtual X server for the tests that start real windows, the
 # locale sources from which a test makes a Greek locale, the validators of the
-# desktop entry and the AppStream metadata, and dpkg-shlibdeps and file for
-# the package.
+# desktop entry and the AppStream metadata, dpkg-shlibdeps and file for the
+# package, and lintian to check it.
 # Google Benchmark and XTest so that the benchmarks are built with the tests.
-test_packages=(xvfb xauth locales desktop-file-utils appstream dpkg-dev file libbenchmark-dev
-               libxtst-dev)
+test_packages=(xvfb xauth locales desktop-file-utils appstream dpkg-dev file lintian
+               libbenchmark-dev libxtst-dev)
+# To check that every file states its copyright and licence: reuse.
+test_packages+=(reuse)
 # To fuzz: clang, and the compiler runtime that holds libFuzzer and the
 # sanitizers (clang only recommends it, and recommendations are not installed).
 test_packages+=(clang libclang-rt-14-dev)

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch root and checks the desktop integration:
 # the program, its desktop entry, its icons and AppStream metadata, all valid;
-# then builds the Debian package and checks what it holds and depends on.
+# then builds the Debian package, checks what it holds and depends on, and
+# has lintian find no error and no warning in it.
 set -euo pipefail
 build=$1
 root=$(mktemp -d)
@@ -15,11 +19,14 @@ for f in usr/bin/veltrix \
          usr/share/icons/hicolor/16x16/apps/org.veltrix.Veltrix.png \
          usr/share/icons/hicolor/32x32/apps/org.veltrix.Veltrix.png \
          usr/share/icons/hicolor/48x48/apps/org.veltrix.Veltrix.png \
-         usr/share/icons/hicolor/scalable/apps/org.veltrix.Veltrix.svg; do
+         usr/share/icons/hicolor/scalable/apps/org.veltrix.Veltrix.svg \
+         usr/share/man/man1/veltrix.1.gz \
+         usr/share/doc/veltrix/copyright \
+         usr/share/doc/veltrix/changelog.Debian.gz; do
     [ -e "$root/install/$f" ] || { echo "FAIL: not installed: $f"; exit 1; }
 done
 desktop-file-validate "$share/applications/org.veltrix.Veltrix.desktop"
-appstreamcli validate --no-net "$share/metainfo/org.veltrix.Veltrix.metainfo.xml"
+appstreamcli validate --pedantic --strict --no-net "$share/metainfo/org.veltrix.Veltrix.metainfo.xml"
 grep -q '^Comment\[el\]=' "$share/applications/org.veltrix.Veltrix.desktop"
 
 (cd "$build" && cpack -G DEB -B "$root/package" >/dev/null)
@@ -37,4 +44,13 @@ contents=$(dpkg-deb -c "$deb")
 grep -q './usr/bin/veltrix$' <<<"$contents" || { echo "FAIL: no program in the package"; exit 1; }
 grep -q 'hicolor/scalable/apps/org.veltrix.Veltrix.svg' <<<"$contents" ||
     { echo "FAIL: no scalable icon in the package"; exit 1; }
+
+# Every line that lintian prints is shown; an error or a warning fails.
+report=$(lintian --fail-on none --display-info --show-overrides --tag-display-limit 0 "$deb" 2>&1)
+echo "lintian:"
+echo "$report"
+if grep -q '^[EW]: ' <<<"$report"; then
+    echo "FAIL: lintian reports errors or warnings"
+    exit 1
+fi
 echo "1 passed, 0 failed"

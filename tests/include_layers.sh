@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The includes of src/ run one way only:
 #   core       (Qt-free: the number rules, the interface to a window, the
 #               windows' control names, the computations) includes only core

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the built program on an X display (the test runs it under Xvfb) and
 // checks what a user sees: exactly one window, the start menu, at the centre
 // of the screen, without title text and with the program's icon; and that

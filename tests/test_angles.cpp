@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Angle units, the closure test of angle sums, and the bearing.
 #include "intersection/angles.h"
 #include "shell/numtext.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Texts a surveyor should never type, and some that get pasted all the same,
 // in every input field of the four computations, and whole sets of inputs
 // that no triangle or station can come of: every run keeps the invariants of

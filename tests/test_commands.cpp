@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three compute commands of the intersection window, over a recording
 // fake of the window.
 #include "intersection/angles.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The intersection window: layout, the Enter chains, leave-field
 // normalisation, and the compute buttons, on Qt's offscreen platform.
 #include "intersection/main_form.h"

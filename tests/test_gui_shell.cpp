@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start menu, the TIN elevation window and the program's lifecycle, on
 // Qt's offscreen platform.
 #include "shell/menu_controls.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number text rules: reading, writing (double and single form),
 // leave-field normalisation and the text round trip.
 #include "shell/numtext.h"

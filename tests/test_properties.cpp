@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a surveyor relies on, over many random survey-scale inputs: the two
 // forward solutions agree, the resection reproduces the observed angles, and
 // the TIN plane passes through its vertices.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two-sided forward-intersection solver over the window's record.
 #include "intersection/angles.h"
 #include "intersection/solver.h"

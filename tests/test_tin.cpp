@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The TIN elevation: the plane through three vertices at a plan position, and
 // the window's compute and clear commands over a recording fake.
 #include "support/texts.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the windows tell an X11 window manager, read back from the X server
 // (the test runs under Xvfb on Qt's xcb platform).
 #include "shell/shell.h"

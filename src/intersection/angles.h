@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Angles: typed and shown in grads, computed in radians with the program's own
 // value of pi, stored in single precision.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The compute commands of the intersection window's three tabs. Each reads its
 // tab's fields into the window's record, checks the angles, solves, and writes
 // its results into the tab's controls, or shows a message and stops.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window "Main_Form": forward intersection, side intersection and
 // resection on the three tabs of one tab control, sharing one state record.
 #pragma once

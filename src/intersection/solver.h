@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two-sided forward-intersection solver: M of triangle A, B, M from the
 // angles at A and B, solved once from A and once from B.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record that the intersection window's three commands and its two
 // procedures share. It is created with the window, all zero, and lives as long
 // as the window. Coordinates and solutions are doubles; angles (radians) and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the application is set up before its first window: the same look on
 // every desktop, and the fonts that stand in for the windows' own.
 #pragma once

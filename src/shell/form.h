@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one way the computations reach a window: read a field's text, write a
 // field's text or a label's caption, and show an error message. The windows
 // implement it over their controls; tests implement it with a recording fake.

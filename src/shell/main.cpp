@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Veltrix: the start menu opens the two calculators; the program ends when
 // its last window closes.
 #include "shell/app.h"

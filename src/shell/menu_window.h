@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start menu: the program's title, its logo, and the buttons that open
 // the two calculators.
 #pragma once

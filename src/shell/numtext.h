@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How field texts become numbers and numbers become texts. Every window uses
 // these rules and nothing else: "." is the only decimal point, the user's
 // regional settings play no part, and nothing is rounded to a fixed number of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the program starts and ends: the start menu first, each window at most
 // once, and the end when the last of them closes.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Elevation of a point inside one TIN triangle: the plane through the three
 // vertices, evaluated at the point's plan position.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The names of the TIN elevation window's controls, each written once. They
 // are the names of the window's layout (what a screen reader's tree and the
 // tests see as object names): keep them as they are, numbering gaps included.

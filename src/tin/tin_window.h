@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window "y": three vertices of a TIN triangle and the plan position of a
 // point, and the point's elevation.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small helpers from which every window builds its controls. A window
 // describes its controls as tables (kind, name, container, position, size,
 // caption, look) and hands them to a Controls set, which creates the widgets

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Window-manager hints that Qt has no portable call for. Where the platform
 // has no such hint these do nothing.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: arbitrary texts typed into the input fields of the four
 // computations (TIN elevation, forward intersection, side intersection,
 // resection), each command run over a fake window and held to the

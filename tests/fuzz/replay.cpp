@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target once on every file it is given, or every file of the
 // folders it is given: the seed corpora and the inputs that once broke an
 // invariant, replayed in every build without libFuzzer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a fuzz target does with a broken check: it prints the report and
 // aborts, so that libFuzzer keeps the input (and a replay stops on it).
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks that the tests and the fuzz targets share (standard library only):
 // a broken check throws Broken, which a test reports as a failure and a fuzz
 // target turns into an abort (libFuzzer then keeps the input); and the

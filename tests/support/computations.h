@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four computations of the calculator windows as one table, and the
 // invariants that every run of them keeps, whatever was typed: shared by the
 // tests of bad inputs and the fuzz target of the commands (standard library

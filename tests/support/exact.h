@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exact comparison of floating-point results: QCOMPARE on doubles is fuzzy,
 // and here every bit counts.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window for the core's commands to talk to, for the tests and the fuzz
 // targets alike (standard library only): the texts of a fixed set of
 // controls, and every write and every message in order. A command that reads

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helpers for the window tests: catching the program's modal message boxes,
 // and typing any text (Greek included) into a control.
 #pragma once

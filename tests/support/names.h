@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Control names in QtTest's data tables: a column of names, and a column of
 // the texts that named controls must hold.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's messages and titles as a user reads them, written out here so
 // that the tests hold the program to these exact texts.
 #pragma once

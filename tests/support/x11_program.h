@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // For the programs that start Veltrix on an X display and watch it (a test
 // and a benchmark): closing a window as a window manager's close button does,
 // and waiting for the program to end. Xlib and POSIX only.
