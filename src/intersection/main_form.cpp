@@ -43,6 +43,7 @@ struct InputField {
     bool normalised;
 };
 
+// clang-format off
 const InputField kInputFields[] = {
     {XA_B, OnEnter::MoveFocus, YA_B, true},
     {YA_B, OnEnter::MoveFocus, XB_B, true},
@@ -67,6 +68,7 @@ const InputField kInputFields[] = {
     {BBB_B, OnEnter::MoveFocus, CCC_B, true},
     {CCC_B, OnEnter::Resection, {}, true},
 };
+// clang-format on
 
 const InputField* inputField(const QObject* o)
 {

@@ -37,6 +37,7 @@ constexpr const char* kError = "ΣΦΑΛΜΑ";
 // point ("Α=", "Β=", ...) level with the field; the captions come before their
 // field, which is drawn over the overlapping part of the caption's box.
 
+// clang-format off
 // ---- tab 0: forward intersection --------------------------------------------------
 
 const Control kForward[] = {
@@ -276,6 +277,7 @@ const Tab kTabs[3] = {
     {"ΠΛΑΓΙΟΤΟΜΙΑ", kSide, kSideLines, kSideDescriptions},
     {"ΟΠΙΣΘΟΤΟΜΙΑ", kResection, kResectionLines, kResectionDescriptions},
 };
+// clang-format on
 
 } // namespace
 

@@ -18,6 +18,7 @@ namespace {
 using namespace ui;
 using namespace controls;
 
+// clang-format off
 const Look kTitle{.family = "Comic Sans MS", .points = 18, .text = kRed,
                   .background = kLightYellow, .align = Qt::AlignCenter, .sunken = true};
 const Look kPicture{.background = kLightYellow, .align = Qt::AlignCenter, .sunken = true};
@@ -31,6 +32,7 @@ const Control kControls[] = {
     {Kind::Button, Command2, kWindow, 272, 296, 217,  57, "ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ ", &kBigButton},
     {Kind::Button, Command4, kWindow, 456, 424,  57,  25, "about...", &kSmallButton},
 };
+// clang-format on
 
 const char* const kNotice =
     "Το Veltrix διανέμεται δωρεάν, χωρίς καμία εγγύηση. Τα αποτελέσματά του "

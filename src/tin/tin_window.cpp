@@ -17,6 +17,7 @@ namespace {
 using namespace ui;
 using namespace controls;
 
+// clang-format off
 const Look kHeading{.points = 18, .underline = true, .text = kRed, .background = kLightYellow};
 const Look kAbout{.family = "Comic Sans MS", .points = 6.75, .background = kWhite};
 const Look kGroup{.bold = true, .text = kBlue, .background = kLightYellow, .align = Qt::AlignCenter};
@@ -89,6 +90,7 @@ const Description kDescriptions[] = {
     {Text7, "Χ του σημείου 3"},  {Text8, "Υ του σημείου 3"},  {Text9, "Ζ του σημείου 3"},
     {Text10, "Χ του σημείου 4"}, {Text11, "Υ του σημείου 4"}, {Text12, "ζητούμενο Ζ"},
 };
+// clang-format on
 
 const char* const kAboutText =
     "Η εφαρμογή αυτή μπορεί να υπολογίσει οποιοδήποτε υψόμετρο μέσα σε ένα Τ.Ι.Ν (Δίκτυο "
