@@ -49,7 +49,7 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), controls_(this)
 
     controls_.add(kControls);
     auto* picture = controls_.get<QLabel>(Picture1);
-    picture->setPixmap(QPixmap(":/veltrix/logo.png"));
+    picture->setPixmap(programLogo());
     picture->setFocusPolicy(Qt::StrongFocus);
 
     auto* tin = controls_.get<QPushButton>(Command1);
