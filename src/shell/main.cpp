@@ -10,6 +10,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Before Qt's font database, which would otherwise start fontconfig the
+    // long way.
+    veltrix::shell::setUpFontconfig();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName("org.veltrix.Veltrix");
     // The program counts its own windows: Qt's rule would end it while a
