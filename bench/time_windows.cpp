@@ -22,12 +22,12 @@
 // into them when they are mapped, and what shows there is still the root's
 // background until the program puts its first frame. (Pixels over the
 // program's other windows do not count: those may change beneath the new one,
-// as a pressed button does.) The rows are read with XGetImage about every 0.2 ms. At that moment
-// the whole window is read once more, and again after it has settled: later=
-// gives the rectangle (WxH+X+Y, in the window) that holds every pixel changed
-// between the two, or "none" when the first frame was already what stays on
-// the screen. rss_kb is the program's peak resident set (VmHWM) half a second
-// after the painting.
+// as a pressed button does.) The rows are read with XGetImage about every
+// 0.2 ms. At that moment the whole window is read once more, and again after
+// it has settled: later= gives the rectangle (WxH+X+Y, in the window) that
+// holds every pixel changed between the two, or "none" when the first frame
+// was already what stays on the screen. rss_kb is the program's peak resident
+// set (VmHWM) half a second after the painting.
 //
 // Then it closes the program's windows as a window manager's close button does
 // and expects the program to end with status 0.
@@ -224,7 +224,8 @@ std::string changes(XImage* a, XImage* b)
 
 long elapsedUs(Clock::time_point from, Clock::time_point to)
 {
-    return static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(to - from).count());
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::microseconds>(to - from).count());
 }
 
 long peakRssKb(pid_t pid)
@@ -266,8 +267,8 @@ std::optional<Window> timeWindow(Display* d, pid_t pid, Size s, Clock::time_poin
     // Let it draw whatever it still draws, and settle.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const Image settled = grab(d, *window, 0, 0, s.w, s.h);
-    figures += std::string(figures.empty() ? "" : " ") + prefix + "map_us=" +
-               std::to_string(elapsedUs(from, mapped)) + " " + prefix +
+    figures += std::string(figures.empty() ? "" : " ") + prefix +
+               "map_us=" + std::to_string(elapsedUs(from, mapped)) + " " + prefix +
                "paint_us=" + std::to_string(elapsedUs(from, painted)) + " " + prefix +
                "later=" + changes(first.get(), settled.get()) + " " + prefix +
                "rss_kb=" + std::to_string(peakRssKb(pid));
