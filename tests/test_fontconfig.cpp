@@ -139,7 +139,13 @@ void Fontconfig::initTestCase()
     QVERIFY(program_ != fcInit_.get());
 }
 
-void Fontconfig::cleanupTestCase() { fcInit_.reset(); }
+// fontconfig's own state goes too, so that the leak checker finds nothing
+// left at the end.
+void Fontconfig::cleanupTestCase()
+{
+    fcInit_.reset();
+    FcFini();
+}
 
 void Fontconfig::sameFontsKnown()
 {
