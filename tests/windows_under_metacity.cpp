@@ -219,7 +219,9 @@ int main(int argc, char* argv[])
     // window-manager selection and has announced itself on the root window.
     const pid_t wm = fork();
     if (wm == 0) {
-        execl(argv[1], argv[1], "--sm-disable", "--no-composite", static_cast<char*>(nullptr));
+        // Its settings in memory: nothing of the user's changes.
+        setenv("GSETTINGS_BACKEND", "memory", 1);
+        execl(argv[1], argv[1], "--sm-disable", "--compositor=none", static_cast<char*>(nullptr));
         _exit(127);
     }
     const Atom wmSelection =
