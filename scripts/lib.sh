@@ -12,12 +12,14 @@ build_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libx11-dev libxcb1-d
 # windows name (Comic Neue for "Comic Sans MS", Liberation Sans for
 # "MS Sans Serif").
 run_packages=(fonts-dejavu-core fonts-comic-neue fonts-liberation2)
-# To test it: a virtual X server for the tests that start real windows, the
-# locale sources from which a test makes a Greek locale, the validators of the
-# desktop entry and the AppStream metadata, dpkg-shlibdeps and file for the
-# package, and lintian to check it.
-# Google Benchmark and XTest so that the benchmarks are built with the tests.
-test_packages=(xvfb xauth locales desktop-file-utils appstream dpkg-dev file lintian
+# To test it: a virtual X server for the tests that start real windows, a
+# window manager (metacity) to start on it, the locale sources from which a
+# test makes a Greek locale, the validators of the desktop entry and the
+# AppStream metadata, dpkg-shlibdeps and file for the package, and lintian to
+# check it.
+# Google Benchmark and XTest so that the benchmarks are built with the tests
+# (XTest also clicks the windows in the test under metacity).
+test_packages=(xvfb xauth metacity locales desktop-file-utils appstream dpkg-dev file lintian
                libbenchmark-dev libxtst-dev)
 # To check that every file states its copyright and licence: reuse.
 test_packages+=(reuse)

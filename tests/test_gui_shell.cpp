@@ -286,7 +286,7 @@ void GuiShell::tinWindow()
     QCOMPARE(w->windowTitle(), QString("Υπολογισμός Υψομέτρου ΤΙΝ"));
     QCOMPARE(w->size(), QSize(603, 567));
     QCOMPARE(w->minimumSize(), w->maximumSize());
-    QCOMPARE(w->windowType(), Qt::Tool);
+    QCOMPARE(w->windowType(), Qt::Window); // not a tool window, kept above the others
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(w->windowIcon().isNull());

@@ -7,6 +7,7 @@
 #include "tin/tin_controls.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
+#include "ui/native_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -103,8 +104,11 @@ const ControlName kFocusOrder[] = {Text1, Text2,  Text3,    Text4,    Text5,    
 
 } // namespace
 
+// An ordinary window of its own, not a tool window (a window manager keeps a
+// tool window above the program's other windows), with a close button only
+// and no entry in the taskbar.
 TinWindow::TinWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       controls_(this), form_(controls_)
 {
@@ -133,6 +137,8 @@ TinWindow::TinWindow(QWidget* parent)
     connect(controls_.get<QPushButton>(Command4), &QPushButton::clicked, this, [this] {
         showMessage(this, kProgramTitle, QString::fromUtf8(kAboutText), false);
     });
+
+    native::skipTaskbar(this);
 }
 
 } // namespace veltrix::tin
