@@ -13,6 +13,8 @@
 namespace veltrix::ui {
 namespace {
 
+// What a field does with a character: keeps it, keeps a blank in its place
+// or drops it.
 enum class Keep { As, Blank, Drop };
 
 Keep keep(char32_t c)
@@ -57,8 +59,9 @@ bool needsCleaning(QStringView text)
     return false;
 }
 
-// Every change of a field's text, typed, pasted, dropped or set, passes
-// through here, and leaves the text as the field keeps it.
+// Every change of a field's text, typed, pasted, dropped, composed or set,
+// passes through here and leaves the text as the field keeps it. A text
+// that needs nothing dropped is left alone, after one pass over it.
 class KeptText : public QValidator {
 public:
     using QValidator::QValidator;
