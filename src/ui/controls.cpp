@@ -3,6 +3,7 @@
 
 #include "ui/controls.h"
 
+#include "ui/field_edit.h"
 #include "ui/message_box.h"
 
 #include <QFontMetricsF>
@@ -104,7 +105,7 @@ void Controls::add(std::span<const Control> table)
         }
         case Kind::Field:
         case Kind::ResultField: {
-            auto* field = new QLineEdit(parent);
+            auto* field = new FieldEdit(parent);
             field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             field->setReadOnly(c.kind == Kind::ResultField);
             applyLook(field, look, QPalette::Base);
