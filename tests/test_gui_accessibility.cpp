@@ -132,7 +132,7 @@ void GuiAccessibility::initTestCase()
     const auto type = [](const ui::Controls& c, ControlName name, const char* text) {
         c.get<QLineEdit>(name)->setText(QString::fromUtf8(text));
     };
-    const ControlName tin[] = {tc::Text1, tc::Text2, tc::Text3, tc::Text4,  tc::Text5,  tc::Text6,
+    const ControlName tin[] = {tc::Text1, tc::Text2, tc::Text3, tc::Text4,  tc::Text5, tc::Text6,
                                tc::Text7, tc::Text8, tc::Text9, tc::Text10, tc::Text11};
     const char* tinTyped[] = {"412345.678", "4523456.789", "123.456", "412375.12",
                               "4523460.25", "124.98",      "412360",  "4523490.5",
@@ -146,7 +146,8 @@ void GuiAccessibility::initTestCase()
     for (int i = 0; i < 6; ++i)
         type(c, ic::kForwardInputs[i], forward[i]);
     shell_->intersection()->runForward();
-    const char* resection[] = {"500", "1000", "900", "300", "100", "200", "129.1628", "145.0897", ""};
+    const char* resection[] = {"500", "1000",     "900",      "300", "100",
+                               "200", "129.1628", "145.0897", ""};
     for (int i = 0; i < 9; ++i)
         type(c, ic::kResectionInputs[i], resection[i]);
     shell_->intersection()->runResection();
@@ -180,10 +181,13 @@ void GuiAccessibility::everyControl_data()
     const auto tin = [&](ControlName c, QAccessible::Role r, const char* n,
                          const char* v = nullptr) { row("y", Window::Tin, c, r, n, v); };
     const auto main = [&](ControlName c, QAccessible::Role r, const char* n,
-                          const char* v = nullptr) { row("Main_Form", Window::Intersection, c, r, n, v); };
+                          const char* v = nullptr) {
+        row("Main_Form", Window::Intersection, c, r, n, v);
+    };
     using A = QAccessible;
     const ControlName window{};
 
+    // clang-format off
     // The start menu: its title bar shows no text, but it has a name.
     menu(window, A::Client, "Veltrix");
     menu(mc::Label1, A::StaticText, "Veltrix 1.01");
@@ -311,6 +315,7 @@ void GuiAccessibility::everyControl_data()
         "Το Veltrix διανέμεται δωρεάν, χωρίς καμία εγγύηση. Τα αποτελέσματά του "
         "χρησιμοποιούνται με ευθύνη του χρήστη.");
     row("about box", Window::AboutBox, window, A::PushButton, "OK");
+    // clang-format on
 }
 
 void GuiAccessibility::everyControl()
@@ -326,8 +331,9 @@ void GuiAccessibility::everyControl()
     if (window == Window::ErrorBox) {
         heard = hearInBox([this] { shell_->intersection()->runSide(); }, QAccessible::Role(role));
     } else if (window == Window::AboutBox) {
-        heard = hearInBox([this] { controlsOf(Window::Menu).get<QPushButton>(mc::Command4)->click(); },
-                          QAccessible::Role(role));
+        heard =
+            hearInBox([this] { controlsOf(Window::Menu).get<QPushButton>(mc::Command4)->click(); },
+                      QAccessible::Role(role));
     } else {
         const ui::Controls& c = controlsOf(window);
         widget = control.empty() ? c.window() : c.find(control);

@@ -631,8 +631,12 @@ void GuiMainForm::contextMenuDoesNotNormalise()
 
 void GuiMainForm::computedAngleCanBeSelectedAndCopied()
 {
-    for (const auto& [name, text] : Shown{{XA_B, "1000"}, {YA_B, "1000"}, {XB_B, "1100"},
-                                          {YB_B, "1050"}, {A_B, "50"}, {B_B, "60.0"}})
+    for (const auto& [name, text] : Shown{{XA_B, "1000"},
+                                          {YA_B, "1000"},
+                                          {XB_B, "1100"},
+                                          {YB_B, "1050"},
+                                          {A_B, "50"},
+                                          {B_B, "60.0"}})
         typeInto(name, text);
     testsupport::pressEnter(field(B_B));
     QLabel* lm = label(LM);
@@ -640,8 +644,8 @@ void GuiMainForm::computedAngleCanBeSelectedAndCopied()
     // A drag across it with the mouse selects it.
     const int y = lm->height() / 2;
     QTest::mousePress(lm, Qt::LeftButton, {}, QPoint(lm->width() - 1, y));
-    QMouseEvent drag(QEvent::MouseMove, QPointF(1, y), lm->mapToGlobal(QPointF(1, y)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(1, y), lm->mapToGlobal(QPointF(1, y)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(lm, &drag);
     QTest::mouseRelease(lm, Qt::LeftButton, {}, QPoint(1, y));
     QCOMPARE(lm->selectedText(), QString("89.9999988896835"));
@@ -662,17 +666,16 @@ void GuiMainForm::recordOfEachTab_data()
     QTest::addColumn<int>("lines");
     QTest::addColumn<QStringList>("among"); // lines the record holds, the title first
 
-    QTest::newRow("ΕΜΠΡΟΣΘΟΤΟΜΙΑ")
-        << 0 << XA_B << 14
-        << QStringList{"ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ", "Χ του Α\t7.50 m", "γωνία στο Μ\t.....?",
-                       "σφάλμα ΔΥ\t"};
+    QTest::newRow("ΕΜΠΡΟΣΘΟΤΟΜΙΑ") << 0 << XA_B << 14
+                                   << QStringList{"ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ", "Χ του Α\t7.50 m",
+                                                  "γωνία στο Μ\t.....?", "σφάλμα ΔΥ\t"};
     QTest::newRow("ΠΛΑΓΙΟΤΟΜΙΑ") << 1 << MM_B << 14
                                  << QStringList{"ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ", "γωνία μ\t7.50 m",
                                                 "γωνία β\t"};
-    QTest::newRow("ΟΠΙΣΘΟΤΟΜΙΑ")
-        << 2 << CCC_B << 15
-        << QStringList{"ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ", "γωνία γ\t7.50 m",
-                       "γωνία τριγώνου στο Α\t....?", "γωνία τριγώνου στο Γ\t.....?"};
+    QTest::newRow("ΟΠΙΣΘΟΤΟΜΙΑ") << 2 << CCC_B << 15
+                                 << QStringList{"ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ", "γωνία γ\t7.50 m",
+                                                "γωνία τριγώνου στο Α\t....?",
+                                                "γωνία τριγώνου στο Γ\t.....?"};
 }
 
 void GuiMainForm::recordOfEachTab()

@@ -414,20 +414,19 @@ void GuiShell::tinRecord()
     testsupport::typeText(field(w, 11), "12,5");
     QApplication::clipboard()->clear();
     QTest::keyClick(field(w, 11), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QApplication::clipboard()->text(),
-             QString("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ\n"
-                     "Χ του σημείου 1\t7.50 m\n"
-                     "Υ του σημείου 1\t\n"
-                     "Ζ του σημείου 1\t\n"
-                     "Χ του σημείου 2\t\n"
-                     "Υ του σημείου 2\t\n"
-                     "Ζ του σημείου 2\t\n"
-                     "Χ του σημείου 3\t\n"
-                     "Υ του σημείου 3\t\n"
-                     "Ζ του σημείου 3\t\n"
-                     "Χ του σημείου 4\t\n"
-                     "Υ του σημείου 4\t12,5\n"
-                     "ζητούμενο Ζ\t\n"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ\n"
+                                                        "Χ του σημείου 1\t7.50 m\n"
+                                                        "Υ του σημείου 1\t\n"
+                                                        "Ζ του σημείου 1\t\n"
+                                                        "Χ του σημείου 2\t\n"
+                                                        "Υ του σημείου 2\t\n"
+                                                        "Ζ του σημείου 2\t\n"
+                                                        "Χ του σημείου 3\t\n"
+                                                        "Υ του σημείου 3\t\n"
+                                                        "Ζ του σημείου 3\t\n"
+                                                        "Χ του σημείου 4\t\n"
+                                                        "Υ του σημείου 4\t12,5\n"
+                                                        "ζητούμενο Ζ\t\n"));
     QCOMPARE(field(w, 1)->text(), QString("7.50 m"));
     QCOMPARE(field(w, 11)->text(), QString("12,5"));
     QCOMPARE(QApplication::focusWidget(), field(w, 11));

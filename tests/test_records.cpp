@@ -43,6 +43,7 @@ void Records::afterAWorkedExample_data()
 
     // Each example has one field typed with more than its number needs: the
     // record copies it as typed, as the window shows it.
+    // clang-format off
     QTest::newRow("TIN elevation")
         << Computation::Tin
         << QStringList{"412345.678", "4523456.789", "123.456", "412375.12", "4523460.25", "124.98",
@@ -112,6 +113,7 @@ void Records::afterAWorkedExample_data()
                        "γωνία τριγώνου στο Γ\t62.5666422909488",
                        "Χ του Μ\t479.999949731894",
                        "Υ του Μ\t500.000023272271"};
+    // clang-format on
 }
 
 void Records::afterAWorkedExample()

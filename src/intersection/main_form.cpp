@@ -119,7 +119,7 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), controls_(this), form_(co
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
             &QShortcut::activated, this, [this] {
                 std::string (*const records[])(const Form&) = {forwardRecord, sideRecord,
-                                                              resectionRecord};
+                                                               resectionRecord};
                 QApplication::clipboard()->setText(
                     QString::fromStdString(records[tabs_->currentIndex()](form_)));
             });

@@ -107,6 +107,7 @@ inline constexpr ControlName kComputedAngles[] = {LM, LA, LB, LC};
 // intersection tab), the computed angles of the sketch, then the results
 // frame by frame as the tab shows them (on the side intersection tab the
 // solution with beta stands first).
+// clang-format off
 inline constexpr Description kForwardDescriptions[] = {
     {XA_B, "Χ του Α"},
     {YA_B, "Υ του Α"},
@@ -153,5 +154,6 @@ inline constexpr Description kResectionDescriptions[] = {
     {XXXM_B, "Χ του Μ"},
     {YYYM_B, "Υ του Μ"},
 };
+// clang-format on
 
 } // namespace veltrix::intersection::controls

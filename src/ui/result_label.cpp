@@ -17,7 +17,8 @@ namespace {
 // its description, its value and its text, always as shown at that moment.
 class AccessibleResultLabel final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit AccessibleResultLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText)
+    explicit AccessibleResultLabel(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
     {
     }
 
@@ -72,7 +73,8 @@ public:
         // The text stands at the right of the label's contents.
         const QFontMetrics m(label()->font());
         const QRect box = label()->contentsRect();
-        const int x = box.right() + 1 - m.horizontalAdvance(v) + m.horizontalAdvance(v.left(offset));
+        const int x =
+            box.right() + 1 - m.horizontalAdvance(v) + m.horizontalAdvance(v.left(offset));
         const QRect r(x, box.top(), m.horizontalAdvance(v.at(offset)), m.height());
         return QRect(label()->mapToGlobal(r.topLeft()), r.size());
     }
