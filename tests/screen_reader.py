@@ -6,8 +6,9 @@
 Run inside its own D-Bus session (dbus-run-session) and X server (xvfb-run),
 with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. Through the bus alone, as a screen
 reader would, it opens the intersection window from the start menu, types a
-forward intersection into the first tab, presses its compute button and reads
-the angle at M: its name, and its value as the label's description and text.
+forward intersection into the first tab, presses its compute button, hears
+that the angle at M changed, and reads it: its name, and its value as the
+label's description and text.
 
 Exits 0 when all holds, 1 with what did not, and 77 (skipped) when the
 accessibility bus cannot be started here; under CI that is a failure too.
@@ -134,10 +135,28 @@ def main():
         if angle.get_description() != ".....?" or text_of(angle) != ".....?":
             fail("before the computation the angle at M reads %r / %r"
                  % (angle.get_description(), text_of(angle)))
+        # A screen reader that is not looking at the angle hears that it changed.
+        heard = []
+
+        def on_change(event):
+            if event.source.get_name() == "γωνία στο Μ":
+                heard.append(event.type)
+
+        listener = Atspi.EventListener.new(on_change)
+        for kind in ("object:property-change:accessible-description", "object:text-changed"):
+            listener.register(kind)
         press(wait_for("the compute button of the tab",
                        lambda: find(main_form, Atspi.Role.PUSH_BUTTON, "ΥΠΟΛΟΓΙΣΜΟΣ")))
         wait_for("the angle at M as its description",
                  lambda: angle.get_description() == "89.9999988896835")
+
+        def both_heard():
+            while GLib.MainContext.default().iteration(False):
+                pass
+            return any(t.startswith("object:property-change:accessible-description")
+                       for t in heard) and any(t.startswith("object:text-changed") for t in heard)
+
+        wait_for("the change of the angle at M announced", both_heard)
         checks = {
             "name": (angle.get_name(), "γωνία στο Μ"),
             "text": (text_of(angle), "89.9999988896835"),
