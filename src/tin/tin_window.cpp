@@ -9,8 +9,11 @@
 #include "ui/message_box.h"
 #include "ui/native_window.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 
 namespace veltrix::tin {
 namespace {
@@ -84,13 +87,6 @@ const Line kLines[] = {
     {Line2, kWindow, 304, 448, 528, 160, kRed, 2},
     {Line3, kWindow,  72, 160, 528, 160, kRed, 2},
 };
-
-const Description kDescriptions[] = {
-    {Text1, "Χ του σημείου 1"},  {Text2, "Υ του σημείου 1"},  {Text3, "Ζ του σημείου 1"},
-    {Text4, "Χ του σημείου 2"},  {Text5, "Υ του σημείου 2"},  {Text6, "Ζ του σημείου 2"},
-    {Text7, "Χ του σημείου 3"},  {Text8, "Υ του σημείου 3"},  {Text9, "Ζ του σημείου 3"},
-    {Text10, "Χ του σημείου 4"}, {Text11, "Υ του σημείου 4"}, {Text12, "ζητούμενο Ζ"},
-};
 // clang-format on
 
 const char* const kAboutText =
@@ -133,6 +129,10 @@ TinWindow::TinWindow(QWidget* parent)
             [this] { compute(form_); });
     connect(controls_.get<QPushButton>(Command2), &QPushButton::clicked, this,
             [this] { clear(form_); });
+    // Ctrl+Shift+C copies the window's record; no field changes.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
+            &QShortcut::activated, this,
+            [this] { QApplication::clipboard()->setText(QString::fromStdString(record(form_))); });
     connect(controls_.get<QPushButton>(Command3), &QPushButton::clicked, this, &QWidget::close);
     connect(controls_.get<QPushButton>(Command4), &QPushButton::clicked, this, [this] {
         showMessage(this, kProgramTitle, QString::fromUtf8(kAboutText), false);

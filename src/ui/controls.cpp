@@ -5,6 +5,7 @@
 
 #include "ui/field_edit.h"
 #include "ui/message_box.h"
+#include "ui/result_label.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -89,8 +90,10 @@ void Controls::add(std::span<const Control> table)
         const Look& look = *c.look;
         QWidget* w = nullptr;
         switch (c.kind) {
-        case Kind::Label: {
-            auto* label = new QLabel(qs(c.caption), parent);
+        case Kind::Label:
+        case Kind::ResultLabel: {
+            auto* label = c.kind == Kind::ResultLabel ? new ResultLabel(qs(c.caption), parent)
+                                                      : new QLabel(qs(c.caption), parent);
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(look.align);
             if (look.sunken)
@@ -121,6 +124,8 @@ void Controls::add(std::span<const Control> table)
         }
         case Kind::Frame: {
             auto* frame = new QGroupBox(qs(c.caption), parent);
+            // Announced with its own caption, not with that of the frame around it.
+            frame->setAccessibleName(frame->title());
             // The caption's colour; the controls inside set their own.
             applyLook(frame, look, QPalette::Window);
             w = frame;
@@ -172,7 +177,10 @@ void WidgetForm::setText(ControlName control, std::string_view text)
         return;
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(t);
+        if (auto* result = qobject_cast<ResultLabel*>(label))
+            result->setValue(t);
+        else
+            label->setText(t);
         // A computed value wider than its label widens it toward the left, so
         // that it keeps standing right before its unit mark.
         const int needed = label->sizeHint().width();
