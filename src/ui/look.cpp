@@ -3,21 +3,94 @@
 
 #include "ui/look.h"
 
-#include <QPalette>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
 
 namespace veltrix::ui {
 
+namespace {
+
+constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
+                                            QPalette::Disabled};
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::Text,
+                                              QPalette::ButtonText};
+
+// Sets a role to the desktop's colour of another role, in every group.
+void takeFromDesktop(QPalette& p, QPalette::ColorRole role, const QPalette& desktop,
+                     QPalette::ColorRole from)
+{
+    for (auto group : kGroups)
+        p.setColor(group, role, desktop.color(group, from));
+}
+
+} // namespace
+
 QColor color(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
-QFont font(const Look& look)
+const QFont& font(const Look& look)
 {
-    QFont f(QString::fromLatin1(look.family));
-    f.setPointSizeF(look.points);
-    f.setBold(look.bold);
-    f.setUnderline(look.underline);
-    f.setItalic(false);
-    return f;
+    static std::map<const Look*, QFont> made;
+    auto it = made.find(&look);
+    if (it == made.end()) {
+        QFont f(QString::fromLatin1(look.family));
+        f.setPointSizeF(look.points);
+        f.setBold(look.bold);
+        f.setUnderline(look.underline);
+        f.setItalic(false);
+        it = made.emplace(&look, f).first;
+    }
+    return it->second;
+}
+
+const QPalette& palette(const Look& look, QPalette::ColorRole backgroundRole,
+                        const QWidget* control)
+{
+    const QPalette desktop = QApplication::palette(control);
+    static std::map<std::tuple<const Look*, int, qint64>, QPalette> made;
+    const auto key = std::make_tuple(&look, int(backgroundRole), desktop.cacheKey());
+    auto it = made.find(key);
+    if (it != made.end())
+        return it->second;
+
+    QPalette p; // nothing set: what is not set here is inherited
+    for (auto role : kTextRoles) {
+        if (look.text)
+            p.setColor(role, color(*look.text));
+        else if (look.background)
+            p.setColor(role, Qt::black);
+        else
+            takeFromDesktop(p, role, desktop, role);
+    }
+    if (look.background)
+        p.setColor(backgroundRole, color(*look.background));
+    return made.emplace(key, p).first->second;
+}
+
+QPalette shared(const QPalette& palette)
+{
+    static std::vector<QPalette> made;
+    auto it = std::find(made.begin(), made.end(), palette);
+    if (it == made.end()) {
+        // A new desktop palette brings new faces; the old ones are not kept
+        // without end.
+        if (made.size() >= 64)
+            made.clear();
+        made.push_back(palette);
+        it = made.end() - 1;
+    }
+    QPalette p = *it;
+    p.setCurrentColorGroup(palette.currentColorGroup());
+    return p;
 }
 
 void fillBackground(QWidget* w, const QColor& colour)
@@ -26,6 +99,67 @@ void fillBackground(QWidget* w, const QColor& colour)
     p.setColor(QPalette::Window, colour);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+void onButtonFace(QWidget* w)
+{
+    const QPalette desktop = QApplication::palette(w);
+    QPalette p = w->palette();
+    takeFromDesktop(p, QPalette::Window, desktop, QPalette::Button);
+    takeFromDesktop(p, QPalette::WindowText, desktop, QPalette::ButtonText);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// ---- results that show whole ------------------------------------------------------
+
+int textRoom(const QLineEdit* field)
+{
+    // As the field lays out its text: the style's contents, less the text
+    // margins and the field's own two pixels at either side.
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &option, field)
+                                         : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (field->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    const QRect contents = field->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                               .marginsRemoved(field->textMargins());
+    return contents.width() - 2 * 2;
+}
+
+QFont fittingFont(const QFont& normal, const QString& text, int room)
+{
+    // The field wants a pixel beyond the text for its cursor.
+    const auto fits = [&](const QFont& f) {
+        return std::ceil(QFontMetricsF(f).horizontalAdvance(text)) + 1 <= room;
+    };
+    if (text.isEmpty() || fits(normal))
+        return normal;
+    QFont f = normal;
+    const qreal needed = QFontMetricsF(normal).horizontalAdvance(text);
+    qreal points = std::floor(normal.pointSizeF() * (room - 1) / needed * 4) / 4;
+    for (; points > 1; points -= 0.25) {
+        f.setPointSizeF(points);
+        if (fits(f))
+            break;
+    }
+    return f;
+}
+
+void showWhole(QLineEdit* field)
+{
+    const QFont normal = field->font();
+    QObject::connect(field, &QLineEdit::textChanged, field, [field, normal](const QString& text) {
+        const QFont f = fittingFont(normal, text, textRoom(field));
+        if (f != field->font())
+            field->setFont(f);
+    });
 }
 
 } // namespace veltrix::ui
