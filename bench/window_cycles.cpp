@@ -4,24 +4,28 @@
 // Opens and closes both calculators from the start menu, as a user would, and
 // reports how the resident set grows with each cycle (scripts/bench memory).
 //
-//   window_cycles [CYCLES [UNMEASURED]]     150 cycles after 1 when none is given
+//   window_cycles [CYCLES [UNMEASURED [empty]]]     150 cycles after 1 by default
 //
 // One cycle opens the TIN window and the intersection window, lets them be
 // painted, shows each tab of the intersection window, and closes both. The
 // unmeasured cycles come first, so that fonts, glyphs and the style's first
-// pictures are in place before the count starts. Prints the resident set
-// every 50 cycles on stderr, then one line of figures on stdout:
+// pictures are in place before the count starts. With "empty", each cycle
+// opens and closes two empty windows of the calculators' sizes instead: what
+// the toolkit and the X connection keep of any window. Prints the resident
+// set every 50 cycles on stderr, then one line of figures on stdout:
 // cycles=... rss_start_kb=... rss_end_kb=... rss_per_cycle_b=...
 #include "shell/app.h"
 #include "shell/shell.h"
 #include "ui/tab_control.h"
 
 #include <QApplication>
+#include <QList>
 #include <QPointer>
 #include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -56,6 +60,18 @@ void paint(QWidget* w)
     settle();
 }
 
+void closeAll(const QList<QPointer<QWidget>>& windows)
+{
+    for (const auto& w : windows)
+        w->close();
+    settle();
+    for (const auto& w : windows)
+        if (w) {
+            std::fprintf(stderr, "window_cycles: a window outlived its closing\n");
+            std::exit(1);
+        }
+}
+
 void cycle(veltrix::shell::Shell& shell)
 {
     shell.openTin();
@@ -69,13 +85,21 @@ void cycle(veltrix::shell::Shell& shell)
         form->repaint();
     }
     settle();
-    tin->close();
-    form->close();
-    settle();
-    if (tin || form) {
-        std::fprintf(stderr, "window_cycles: a window outlived its closing\n");
-        std::exit(1);
+    closeAll({tin, form.data()});
+}
+
+void emptyCycle()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QSize size : {QSize(603, 567), QSize(659, 513)}) {
+        auto* w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->resize(size);
+        w->show();
+        paint(w);
+        windows << w;
     }
+    closeAll(windows);
 }
 
 } // namespace
@@ -84,8 +108,9 @@ int main(int argc, char* argv[])
 {
     const int cycles = argc > 1 ? std::atoi(argv[1]) : 150;
     const int unmeasured = argc > 2 ? std::atoi(argv[2]) : 1;
-    if (cycles <= 0 || unmeasured < 0) {
-        std::fprintf(stderr, "usage: window_cycles [CYCLES [UNMEASURED]]\n");
+    const bool empty = argc > 3 && std::strcmp(argv[3], "empty") == 0;
+    if (cycles <= 0 || unmeasured < 0 || (argc > 3 && !empty)) {
+        std::fprintf(stderr, "usage: window_cycles [CYCLES [UNMEASURED [empty]]]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -95,12 +120,13 @@ int main(int argc, char* argv[])
     veltrix::shell::Shell shell;
     shell.start();
     paint(shell.menu());
+    const auto oneCycle = [&] { empty ? emptyCycle() : cycle(shell); };
     for (int i = 0; i < unmeasured; ++i)
-        cycle(shell);
+        oneCycle();
 
     const long start = residentKb();
     for (int i = 1; i <= cycles; ++i) {
-        cycle(shell);
+        oneCycle();
         if (i % 50 == 0)
             std::fprintf(stderr, "  after %d cycles: resident %ld kB\n", i, residentKb());
     }
