@@ -109,6 +109,13 @@ qreal roomOf(const QLineEdit* field)
     return field->width() - 2 * frame - 2 * 2;
 }
 
+// Where a field draws its cursor (it scrolls its text as it paints).
+int cursorX(QLineEdit* field)
+{
+    (void)field->grab();
+    return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Window)
@@ -353,6 +360,14 @@ void GuiLooks::resultsShowWhole()
     QCOMPARE(field->text(), text);
     const qreal width = QFontMetricsF(field->font()).horizontalAdvance(text);
     QVERIFY2(width <= roomOf(field), qPrintable(QString("%1 > %2").arg(width).arg(roomOf(field))));
+    // The field draws it so too: from its first character to its last the
+    // cursor moves by the text's width, without scrolling it.
+    field->setCursorPosition(0);
+    const int first = cursorX(field);
+    field->setCursorPosition(int(text.size()));
+    const int last = cursorX(field);
+    QVERIFY2(std::abs(last - first - width) <= 1,
+             qPrintable(QString("%1 from %2 to %3").arg(width).arg(first).arg(last)));
     if (smaller)
         QVERIFY(field->font().pointSizeF() < own.pointSizeF());
     else

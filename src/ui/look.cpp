@@ -135,9 +135,9 @@ int textRoom(const QLineEdit* field)
 
 QFont fittingFont(const QFont& normal, const QString& text, int room)
 {
-    // The field wants a pixel beyond the text for its cursor.
+    // As the field measures it: the text, rounded, and a pixel for its cursor.
     const auto fits = [&](const QFont& f) {
-        return std::ceil(QFontMetricsF(f).horizontalAdvance(text)) + 1 <= room;
+        return qRound(QFontMetricsF(f).horizontalAdvance(text)) + 1 <= room;
     };
     if (text.isEmpty() || fits(normal))
         return normal;
