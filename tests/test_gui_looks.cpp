@@ -132,6 +132,7 @@ private slots:
     void darkDesktop();
     void typedDigitsAndResultsCanBeRead_data();
     void typedDigitsAndResultsCanBeRead();
+    void desktopColoursChangingWhileOpen();
 
     void resultsShowWhole_data();
     void resultsShowWhole();
@@ -313,6 +314,42 @@ void GuiLooks::typedDigitsAndResultsCanBeRead()
         for (int x = image.width() / 2; x < image.width() - 3; ++x)
             strongest = std::max(strongest, contrast(image.pixelColor(x, y), base));
     QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
+}
+
+void GuiLooks::desktopColoursChangingWhileOpen()
+{
+    // The desktop turns from dark to another theme while the windows are
+    // open: what followed it follows it still, text and background together.
+    QPalette other = darkPalette();
+    other.setColor(QPalette::Base, QColor(250, 250, 235));
+    other.setColor(QPalette::Text, QColor(20, 20, 60));
+    other.setColor(QPalette::Button, QColor(200, 210, 230));
+    other.setColor(QPalette::ButtonText, QColor(10, 10, 30));
+    other.setColor(QPalette::WindowText, QColor(30, 30, 30));
+    QApplication::setPalette(other);
+    QApplication::processEvents(); // the windows pass the change on to their controls
+
+    const auto& tin = controls(Window::Tin);
+    const auto& form = controls(Window::Intersection);
+    const QWidget* input = tin.find(tc::Text1);
+    QCOMPARE(input->palette().color(QPalette::Text), QColor(20, 20, 60));
+    QCOMPARE(input->palette().color(QPalette::Base), QColor(250, 250, 235));
+    const QWidget* sought = tin.find(tc::Label17);
+    QCOMPARE(sought->palette().color(QPalette::WindowText), QColor(10, 10, 30));
+    QCOMPARE(sought->palette().color(QPalette::Window), QColor(200, 210, 230));
+    QCOMPARE(
+        control(Window::Intersection, ic::Frame13, "Α=")->palette().color(QPalette::WindowText),
+        QColor(30, 30, 30));
+    QCOMPARE(form.find(ic::RUN2)->palette().color(QPalette::ButtonText), QColor(10, 10, 30));
+    // The colours the windows give stay.
+    QCOMPARE(tin.find(tc::Label18)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(form.find(ic::XXM1_B)->palette().color(QPalette::Base), QColor(255, 224, 192));
+    QCOMPARE(form.find(ic::XXM1_B)->palette().color(QPalette::Text), QColor(0, 0, 0));
+    QCOMPARE(form.find(ic::Frame13)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    QApplication::setPalette(darkPalette());
+    QApplication::processEvents();
+    QCOMPARE(input->palette().color(QPalette::Text), darkPalette().color(QPalette::Text));
 }
 
 void GuiLooks::resultsShowWhole_data()

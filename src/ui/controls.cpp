@@ -25,7 +25,7 @@ namespace {
 void applyLook(QWidget* w, const Look& look, QPalette::ColorRole backgroundRole)
 {
     w->setFont(font(look));
-    w->setPalette(palette(look, backgroundRole, w));
+    applyColours(w, look, backgroundRole);
     if (look.background && backgroundRole == QPalette::Window)
         w->setAutoFillBackground(true);
 }

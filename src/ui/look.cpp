@@ -4,6 +4,7 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStyle>
@@ -12,8 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace veltrix::ui {
@@ -31,6 +34,59 @@ void takeFromDesktop(QPalette& p, QPalette::ColorRole role, const QPalette& desk
 {
     for (auto group : kGroups)
         p.setColor(group, role, desktop.color(group, from));
+}
+
+// Gives a control its colours again when the desktop's colours change, so
+// that text and background keep following them together. The change reaches
+// a control as a change of the palette that it inherits.
+class FollowDesktop final : public QObject {
+public:
+    FollowDesktop(QWidget* control, std::function<void(QWidget*)> colour)
+        : QObject(control), colour_(std::move(colour)),
+          desktop_(QApplication::palette(control).cacheKey())
+    {
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange ||
+            event->type() == QEvent::ApplicationPaletteChange) {
+            auto* control = static_cast<QWidget*>(watched);
+            const qint64 desktop = QApplication::palette(control).cacheKey();
+            if (desktop != desktop_) {
+                desktop_ = desktop;
+                colour_(control);
+            }
+        }
+        return false;
+    }
+
+    void setColour(std::function<void(QWidget*)> colour) { colour_ = std::move(colour); }
+
+private:
+    std::function<void(QWidget*)> colour_;
+    qint64 desktop_;
+};
+
+// One follower for each control: the last colours given are the ones kept.
+void follow(QWidget* control, std::function<void(QWidget*)> colour)
+{
+    for (QObject* child : control->children())
+        if (auto* f = dynamic_cast<FollowDesktop*>(child)) {
+            f->setColour(std::move(colour));
+            return;
+        }
+    new FollowDesktop(control, std::move(colour));
+}
+
+void buttonFace(QWidget* w)
+{
+    const QPalette desktop = QApplication::palette(w);
+    QPalette p = w->palette();
+    takeFromDesktop(p, QPalette::Window, desktop, QPalette::Button);
+    takeFromDesktop(p, QPalette::WindowText, desktop, QPalette::ButtonText);
+    w->setPalette(p);
 }
 
 } // namespace
@@ -101,14 +157,20 @@ void fillBackground(QWidget* w, const QColor& colour)
     w->setAutoFillBackground(true);
 }
 
+void applyColours(QWidget* w, const Look& look, QPalette::ColorRole backgroundRole)
+{
+    w->setPalette(palette(look, backgroundRole, w));
+    if (!look.text || !look.background)
+        follow(w, [&look, backgroundRole](QWidget* control) {
+            control->setPalette(palette(look, backgroundRole, control));
+        });
+}
+
 void onButtonFace(QWidget* w)
 {
-    const QPalette desktop = QApplication::palette(w);
-    QPalette p = w->palette();
-    takeFromDesktop(p, QPalette::Window, desktop, QPalette::Button);
-    takeFromDesktop(p, QPalette::WindowText, desktop, QPalette::ButtonText);
-    w->setPalette(p);
+    buttonFace(w);
     w->setAutoFillBackground(true);
+    follow(w, buttonFace);
 }
 
 // ---- results that show whole ------------------------------------------------------

@@ -55,6 +55,9 @@ const QFont& font(const Look& look);
 // desktop palette of the control's kind.
 const QPalette& palette(const Look& look, QPalette::ColorRole backgroundRole,
                         const QWidget* control);
+// Gives a control the colours of its look, and gives them again whenever the
+// desktop's colours change.
+void applyColours(QWidget* w, const Look& look, QPalette::ColorRole backgroundRole);
 // The one palette of those colours that every control drawing in them
 // shares, so that the style's cached pictures of one face serve every window.
 QPalette shared(const QPalette& palette);
