@@ -118,8 +118,7 @@ TinWindow::TinWindow(QWidget* parent)
     controls_.describe(kDescriptions);
 
     // "ΖΗΤΟΥΜΕΝΟ" stands on the system's button-face colour.
-    auto* sought = controls_.get<QLabel>(Label17);
-    fillBackground(sought, sought->palette().color(QPalette::Button));
+    onButtonFace(controls_.get<QLabel>(Label17));
 
     for (std::size_t i = 1; i < std::size(kFocusOrder); ++i)
         setTabOrder(controls_.find(kFocusOrder[i - 1]), controls_.find(kFocusOrder[i]));

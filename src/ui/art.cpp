@@ -9,9 +9,13 @@ namespace veltrix::ui {
 
 QIcon programIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QString(":/veltrix/icon-%1.png").arg(size), QSize(size, size));
+    // Made once: every window shares the icon and its pictures.
+    static const QIcon icon = [] {
+        QIcon i;
+        for (int size : {16, 32, 48})
+            i.addFile(QString(":/veltrix/icon-%1.png").arg(size), QSize(size, size));
+        return i;
+    }();
     return icon;
 }
 

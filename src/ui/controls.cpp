@@ -27,15 +27,9 @@ namespace {
 void applyLook(QWidget* w, const Look& look, QPalette::ColorRole backgroundRole)
 {
     w->setFont(font(look));
-    QPalette p = w->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, color(look.text));
-    if (look.background) {
-        p.setColor(backgroundRole, color(*look.background));
-        if (backgroundRole == QPalette::Window)
-            w->setAutoFillBackground(true);
-    }
-    w->setPalette(p);
+    applyColours(w, look, backgroundRole);
+    if (look.background && backgroundRole == QPalette::Window)
+        w->setAutoFillBackground(true);
 }
 
 QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -112,6 +106,8 @@ void Controls::add(std::span<const Control> table)
             field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             field->setReadOnly(c.kind == Kind::ResultField);
             applyLook(field, look, QPalette::Base);
+            if (c.kind == Kind::ResultField)
+                showWhole(field);
             w = field;
             break;
         }
@@ -230,6 +226,7 @@ void WrappingButton::paintEvent(QPaintEvent*)
     QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.palette = shared(option.palette); // one cached face for every window
     const QString caption = option.text;
     option.text.clear();
     p.drawControl(QStyle::CE_PushButton, option);
