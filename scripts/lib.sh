@@ -12,21 +12,27 @@ build_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libx11-dev libxcb1-d
 # windows name (Comic Neue for "Comic Sans MS", Liberation Sans for
 # "MS Sans Serif").
 run_packages=(fonts-dejavu-core fonts-comic-neue fonts-liberation2)
-# To test it: a virtual X server for the tests that start real windows, the
-# locale sources from which a test makes a Greek locale, the validators of the
-# desktop entry and the AppStream metadata, dpkg-shlibdeps and file for the
-# package, and lintian to check it.
-# Google Benchmark and XTest so that the benchmarks are built with the tests.
-test_packages=(xvfb xauth locales desktop-file-utils appstream dpkg-dev file lintian
+# To test it: a virtual X server for the tests that start real windows, a
+# window manager (metacity) to start on it, the locale sources from which a
+# test makes a Greek locale, the validators of the desktop entry and the
+# AppStream metadata, dpkg-shlibdeps and file for the package, and lintian to
+# check it.
+# Google Benchmark and XTest so that the benchmarks are built with the tests
+# (XTest also clicks the windows in the test under metacity).
+test_packages=(xvfb xauth metacity locales desktop-file-utils appstream dpkg-dev file lintian
                libbenchmark-dev libxtst-dev)
+# The screen reader's test: the accessibility bus (AT-SPI) in a D-Bus session
+# of its own, and Python's AT-SPI bindings to read the program through it.
+test_packages+=(at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi)
 # To check that every file states its copyright and licence: reuse.
 test_packages+=(reuse)
 # To fuzz: clang, and the compiler runtime that holds libFuzzer and the
 # sanitizers (clang only recommends it, and recommendations are not installed).
 test_packages+=(clang libclang-rt-14-dev)
 # To measure (scripts/bench): Google Benchmark, XTest for the clicks, the
-# virtual X server, a D-Bus session bus (dbus-run-session) and callgrind.
-bench_packages=(libbenchmark-dev libxtst-dev xvfb dbus-daemon valgrind)
+# virtual X server (and xauth for xvfb-run), a D-Bus session bus
+# (dbus-run-session) and callgrind.
+bench_packages=(libbenchmark-dev libxtst-dev xvfb xauth dbus-daemon valgrind)
 
 # ensure_packages PACKAGE... : installs what is missing (as root), or prints
 # the command that installs it and stops.

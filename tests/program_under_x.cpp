@@ -5,7 +5,9 @@
 // checks what a user sees: exactly one window, the start menu, at the centre
 // of the screen, without title text and with the program's icon; that it
 // opened no image-format plug-in to show it; and that the program ends when
-// that window is closed from its title bar.
+// that window is closed from its title bar. Arguments after the program's
+// path are given to it: the program has no command line, so toolkit options
+// (-qwindowtitle, -qwindowgeometry, -platform) must change none of this.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -55,26 +57,7 @@ std::vector<Window> shownWindows(Display* d)
     return shown;
 }
 
-std::vector<unsigned long> property(Display* d, Window w, const char* name, Atom type,
-                                    int* format = nullptr)
-{
-    Atom actual = 0;
-    int fmt = 0;
-    unsigned long n = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> out;
-    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 1 << 20, False, type, &actual,
-                           &fmt, &n, &after, &data) == Success &&
-        data) {
-        for (unsigned long i = 0; i < n; ++i)
-            out.push_back(fmt == 32 ? reinterpret_cast<unsigned long*>(data)[i]
-                                    : reinterpret_cast<unsigned char*>(data)[i]);
-        XFree(data);
-    }
-    if (format)
-        *format = fmt;
-    return out;
-}
+using x11program::property;
 
 // The image-format plug-ins (gif, ico, jpeg, svg, ...) that the process has
 // loaded: the program's own pictures are PNG, read without asking them.
@@ -101,8 +84,8 @@ std::vector<std::string> imageFormatPlugins(pid_t pid)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM [ARGUMENT...]\n", argv[0]);
         return 2;
     }
     Display* d = XOpenDisplay(nullptr);
@@ -114,7 +97,7 @@ int main(int argc, char* argv[])
     const pid_t pid = fork();
     if (pid == 0) {
         unsetenv("QT_QPA_PLATFORM"); // the real platform of the display
-        execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        execv(argv[1], argv + 1);
         _exit(127);
     }
 

@@ -76,6 +76,9 @@ private slots:
     void captionsShowWhole();
     void longResultShowsItsLeadingDigits();
     void contextMenuDoesNotNormalise();
+    void computedAngleCanBeSelectedAndCopied();
+    void recordOfEachTab_data();
+    void recordOfEachTab();
 
 private:
     QLineEdit* field(ControlName name) const { return form()->controls().get<QLineEdit>(name); }
@@ -624,6 +627,76 @@ void GuiMainForm::contextMenuDoesNotNormalise()
     // Leaving it for another field still normalises.
     QTest::mouseClick(field(YYA_B), Qt::LeftButton);
     QCOMPARE(f->text(), QString("7.5"));
+}
+
+void GuiMainForm::computedAngleCanBeSelectedAndCopied()
+{
+    for (const auto& [name, text] : Shown{{XA_B, "1000"},
+                                          {YA_B, "1000"},
+                                          {XB_B, "1100"},
+                                          {YB_B, "1050"},
+                                          {A_B, "50"},
+                                          {B_B, "60.0"}})
+        typeInto(name, text);
+    testsupport::pressEnter(field(B_B));
+    QLabel* lm = label(LM);
+    QCOMPARE(lm->text(), QString("89.9999988896835"));
+    // A drag across it with the mouse selects it.
+    const int y = lm->height() / 2;
+    QTest::mousePress(lm, Qt::LeftButton, {}, QPoint(lm->width() - 1, y));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(1, y), lm->mapToGlobal(QPointF(1, y)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(lm, &drag);
+    QTest::mouseRelease(lm, Qt::LeftButton, {}, QPoint(1, y));
+    QCOMPARE(lm->selectedText(), QString("89.9999988896835"));
+    // Ctrl+C copies it, as in a result field; the click took the focus, as a
+    // click into a result field does, and the field left was normalised.
+    QCOMPARE(QApplication::focusWidget(), lm);
+    QCOMPARE(field(B_B)->text(), QString("60"));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(lm, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("89.9999988896835"));
+    QCOMPARE(lm->text(), QString("89.9999988896835"));
+}
+
+void GuiMainForm::recordOfEachTab_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<ControlName>("typedInto");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QStringList>("among"); // lines the record holds, the title first
+
+    QTest::newRow("ΕΜΠΡΟΣΘΟΤΟΜΙΑ") << 0 << XA_B << 14
+                                   << QStringList{"ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ", "Χ του Α\t7.50 m",
+                                                  "γωνία στο Μ\t.....?", "σφάλμα ΔΥ\t"};
+    QTest::newRow("ΠΛΑΓΙΟΤΟΜΙΑ") << 1 << MM_B << 14
+                                 << QStringList{"ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ", "γωνία μ\t7.50 m",
+                                                "γωνία β\t"};
+    QTest::newRow("ΟΠΙΣΘΟΤΟΜΙΑ") << 2 << CCC_B << 15
+                                 << QStringList{"ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ", "γωνία γ\t7.50 m",
+                                                "γωνία τριγώνου στο Α\t....?",
+                                                "γωνία τριγώνου στο Γ\t.....?"};
+}
+
+void GuiMainForm::recordOfEachTab()
+{
+    QFETCH(int, tab);
+    QFETCH(ControlName, typedInto);
+    QFETCH(int, lines);
+    QFETCH(QStringList, among);
+
+    typeInto(typedInto, "7.50 m");
+    QApplication::clipboard()->clear();
+    QTest::keyClick(field(typedInto), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList record = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(record.size(), lines + 1); // the last line ends too
+    QCOMPARE(record.first(), among.first());
+    for (const QString& line : among)
+        QVERIFY2(record.contains(line), qPrintable(line));
+    // Nothing in the window changes: the field keeps its text and the focus.
+    QCOMPARE(field(typedInto)->text(), QString("7.50 m"));
+    QCOMPARE(QApplication::focusWidget(), field(typedInto));
+    QCOMPARE(form()->tabs()->currentIndex(), tab);
 }
 
 QTEST_MAIN(GuiMainForm)

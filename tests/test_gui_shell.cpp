@@ -11,6 +11,7 @@
 #include "tin/tin_controls.h"
 #include "tin/tin_window.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,7 @@ private slots:
     void tinComputeAndClear();
     void tinRefusal();
     void tinResultCannotBeTypedInto();
+    void tinRecord();
     void screenReadersCanNameEveryControl();
     void captionsShowWhole();
 
@@ -286,7 +288,7 @@ void GuiShell::tinWindow()
     QCOMPARE(w->windowTitle(), QString("Υπολογισμός Υψομέτρου ΤΙΝ"));
     QCOMPARE(w->size(), QSize(603, 567));
     QCOMPARE(w->minimumSize(), w->maximumSize());
-    QCOMPARE(w->windowType(), Qt::Tool);
+    QCOMPARE(w->windowType(), Qt::Window); // not a tool window, kept above the others
     QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(w->windowIcon().isNull());
@@ -399,6 +401,35 @@ void GuiShell::tinResultCannotBeTypedInto()
     testsupport::typeText(result, "42");
     QTest::keyClicks(result, "17");
     QVERIFY(result->text().isEmpty());
+}
+
+void GuiShell::tinRecord()
+{
+    shell_->openTin();
+    tin::TinWindow* w = shell_->tin();
+    QVERIFY(activate(w));
+    QTest::mouseClick(field(w, 1), Qt::LeftButton);
+    testsupport::typeText(field(w, 1), "7.50 m");
+    QTest::mouseClick(field(w, 11), Qt::LeftButton);
+    testsupport::typeText(field(w, 11), "12,5");
+    QApplication::clipboard()->clear();
+    QTest::keyClick(field(w, 11), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ\n"
+                                                        "Χ του σημείου 1\t7.50 m\n"
+                                                        "Υ του σημείου 1\t\n"
+                                                        "Ζ του σημείου 1\t\n"
+                                                        "Χ του σημείου 2\t\n"
+                                                        "Υ του σημείου 2\t\n"
+                                                        "Ζ του σημείου 2\t\n"
+                                                        "Χ του σημείου 3\t\n"
+                                                        "Υ του σημείου 3\t\n"
+                                                        "Ζ του σημείου 3\t\n"
+                                                        "Χ του σημείου 4\t\n"
+                                                        "Υ του σημείου 4\t12,5\n"
+                                                        "ζητούμενο Ζ\t\n"));
+    QCOMPARE(field(w, 1)->text(), QString("7.50 m"));
+    QCOMPARE(field(w, 11)->text(), QString("12,5"));
+    QCOMPARE(QApplication::focusWidget(), field(w, 11));
 }
 
 void GuiShell::screenReadersCanNameEveryControl()

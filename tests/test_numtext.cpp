@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,8 @@ private slots:
     void reading_data();
     void reading();
     void readingLongTexts();
+    void readingTenMegabytes_data();
+    void readingTenMegabytes();
     void writingDouble_data();
     void writingDouble();
     void writingSingle_data();
@@ -150,6 +153,44 @@ void NumText::readingLongTexts()
     QCOMPARE_EXACT(readNumber("3" + junk), 3.0);
     QCOMPARE_EXACT(readNumber("1e" + digits), DBL_MAX);
     QCOMPARE_EXACT(readNumber("1e-" + digits), 0.0);
+}
+
+void NumText::readingTenMegabytes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("value");
+
+    // The most that a field takes of a paste, read in one pass.
+    const qsizetype size = 10 << 20;
+    QTest::newRow("digits") << QByteArray(size, '9') << DBL_MAX;
+    QTest::newRow("blanks, then a number") << QByteArray(size, ' ') + "-42.5" << -42.5;
+    QTest::newRow("a number, then blanks") << "6.25" + QByteArray(size, ' ') << 6.25;
+    QTest::newRow("blanks between every digit")
+        << QByteArray(size / 2, ' ').replace(" ", "1 ") + "e-5242879" << 1.1111111111111112;
+    QTest::newRow("zeros after the point") << "0." + QByteArray(size, '0') + "1" << 0.0;
+    QTest::newRow("a long exponent") << "1e" + QByteArray(size, '0') + "3" << 1000.0;
+    QTest::newRow("the rest ignored") << "12," + QByteArray(size, '5') << 12.0;
+}
+
+void NumText::readingTenMegabytes()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, value);
+    const auto start = std::chrono::steady_clock::now();
+    const double read = readNumber(str(text));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - start)
+                        .count();
+    QCOMPARE_EXACT(read, value);
+    // Well under a second in the optimised build (some 60 ms where this was
+    // written); an unoptimised build with sanitizers is some twenty times
+    // slower. Anything worse than linear would take hours.
+#ifdef NDEBUG
+    const long long budget = 250;
+#else
+    const long long budget = 5000;
+#endif
+    QVERIFY2(ms < budget, qPrintable(QString::number(ms) + " ms"));
 }
 
 void NumText::writingDouble_data()

@@ -71,7 +71,7 @@ private slots:
     void cleanup();
     void intersectionWindowHasNoTaskbarEntry();
     void menuIsAnOrdinaryWindow();
-    void tinWindowIsAFixedToolWindow();
+    void tinWindowIsAFixedWindowWithoutTaskbarEntry();
 
 private:
     std::unique_ptr<shell::Shell> shell_;
@@ -109,12 +109,18 @@ void X11Windows::menuIsAnOrdinaryWindow()
     QVERIFY(!windowProperty(w, "_NET_WM_ICON").empty());
 }
 
-void X11Windows::tinWindowIsAFixedToolWindow()
+void X11Windows::tinWindowIsAFixedWindowWithoutTaskbarEntry()
 {
     shell_->openTin();
     QWidget* w = shell_->tin();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QVERIFY(contains(windowProperty(w, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_UTILITY"));
+    // An ordinary window, which a window manager keeps above no other, and
+    // not transient for any.
+    QVERIFY(contains(windowProperty(w, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_NORMAL"));
+    QVERIFY(windowProperty(w, "WM_TRANSIENT_FOR").empty());
+    const auto states = windowProperty(w, "_NET_WM_STATE");
+    QVERIFY(contains(states, "_NET_WM_STATE_SKIP_TASKBAR"));
+    QVERIFY(contains(states, "_NET_WM_STATE_SKIP_PAGER"));
     QVERIFY(windowProperty(w, "_NET_WM_ICON").empty());
     // WM_NORMAL_HINTS: the same minimum and maximum size, 603 x 567.
     const auto hints = windowProperty(w, "WM_NORMAL_HINTS");

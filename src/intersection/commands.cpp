@@ -7,6 +7,7 @@
 #include "intersection/main_form_controls.h"
 #include "intersection/solver.h"
 #include "shell/numtext.h"
+#include "shell/record.h"
 
 #include <array>
 #include <cmath>
@@ -233,6 +234,18 @@ void resection(Form& window, State& s)
     s.YM1 = YM;
     window.setText(XXXM_B, writeDouble(s.XM1));
     window.setText(YYYM_B, writeDouble(s.YM1));
+}
+
+std::string forwardRecord(const Form& window)
+{
+    return record(window, kForwardTitle, kForwardDescriptions);
+}
+
+std::string sideRecord(const Form& window) { return record(window, kSideTitle, kSideDescriptions); }
+
+std::string resectionRecord(const Form& window)
+{
+    return record(window, kResectionTitle, kResectionDescriptions);
 }
 
 } // namespace veltrix::intersection

@@ -9,6 +9,8 @@
 #include "intersection/state.h"
 #include "shell/form.h"
 
+#include <string>
+
 namespace veltrix::intersection {
 
 inline constexpr const char* kForwardTitle = "ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ";
@@ -27,5 +29,11 @@ void sideIntersection(Form& window, State& s);
 // Tab "ΟΠΙΣΘΟΤΟΜΙΑ": M from A, B, C and the three angles measured at M, one
 // of which may be completed from the full circle.
 void resection(Form& window, State& s);
+
+// Each tab's record (Ctrl+Shift+C, shell/record.h): the computation's name,
+// then every field and computed angle of the tab as it shows them.
+std::string forwardRecord(const Form& window);
+std::string sideRecord(const Form& window);
+std::string resectionRecord(const Form& window);
 
 } // namespace veltrix::intersection

@@ -12,10 +12,12 @@
 #include "ui/tab_control.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <string_view>
 
@@ -81,11 +83,15 @@ const InputField* inputField(const QObject* o)
 
 constexpr int kSideTab = 1;
 
+// The window's name for screen readers; its title bar shows no text.
+constexpr const char* kAccessibleName = "ΕΠΙΛΥΣΗ ΑΛΛΗΛΟΤΟΜΙΩΝ";
+
 } // namespace
 
 MainForm::MainForm(QWidget* parent) : QWidget(parent), controls_(this), form_(controls_)
 {
     setObjectName(Main_Form.c_str());
+    setAccessibleName(kAccessibleName);
     setWindowIcon(programIcon());
     resize(659, 513);
 
@@ -110,6 +116,15 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), controls_(this), form_(co
     connect(controls_.get<QPushButton>(RUN3), &QPushButton::clicked, this,
             &MainForm::runResection);
     connect(controls_.get<QPushButton>(Command1), &QPushButton::clicked, this, &QWidget::close);
+
+    // Ctrl+Shift+C copies the shown tab's record; no field changes.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
+            &QShortcut::activated, this, [this] {
+                std::string (*const records[])(const Form&) = {forwardRecord, sideRecord,
+                                                               resectionRecord};
+                QApplication::clipboard()->setText(
+                    QString::fromStdString(records[tabs_->currentIndex()](form_)));
+            });
 
     controls_.find(XXA_B)->setFocus();
     native::clearTitle(this);

@@ -100,4 +100,60 @@ inline constexpr ControlName kResectionResults[] = {XXXM_B, YYYM_B};
 // The labels that show computed angles.
 inline constexpr ControlName kComputedAngles[] = {LM, LA, LB, LC};
 
+// ---- what a screen reader calls each field and computed angle ------------------------
+
+// In the order of the tab, which is also the order of its record
+// (Ctrl+Shift+C): the inputs along the Enter chain (beta last on the side
+// intersection tab), the computed angles of the sketch, then the results
+// frame by frame as the tab shows them (on the side intersection tab the
+// solution with beta stands first).
+// clang-format off
+inline constexpr Description kForwardDescriptions[] = {
+    {XA_B, "Χ του Α"},
+    {YA_B, "Υ του Α"},
+    {XB_B, "Χ του Β"},
+    {YB_B, "Υ του Β"},
+    {A_B, "γωνία α"},
+    {B_B, "γωνία β"},
+    {LM, "γωνία στο Μ"},
+    {XM1_B, "Χ του Μ, επίλυση με γωνία α"},
+    {YM1_B, "Υ του Μ, επίλυση με γωνία α"},
+    {XM2_B, "Χ του Μ, επίλυση με γωνία β"},
+    {YM2_B, "Υ του Μ, επίλυση με γωνία β"},
+    {DX_B, "σφάλμα ΔΧ"},
+    {DY_B, "σφάλμα ΔΥ"},
+};
+inline constexpr Description kSideDescriptions[] = {
+    {XXA_B, "Χ του Α"},
+    {YYA_B, "Υ του Α"},
+    {XXB_B, "Χ του Β"},
+    {YYB_B, "Υ του Β"},
+    {AA_B, "γωνία α"},
+    {MM_B, "γωνία μ"},
+    {BB_B, "γωνία β"},
+    {XXM2_B, "Χ του Μ, επίλυση με γωνία β"},
+    {YYM2_B, "Υ του Μ, επίλυση με γωνία β"},
+    {XXM1_B, "Χ του Μ, επίλυση με γωνία α"},
+    {YYM1_B, "Υ του Μ, επίλυση με γωνία α"},
+    {DXX_B, "σφάλμα ΔΧ"},
+    {DYY_B, "σφάλμα ΔΥ"},
+};
+inline constexpr Description kResectionDescriptions[] = {
+    {XXXA_B, "Χ του Α"},
+    {YYYA_B, "Υ του Α"},
+    {XXXB_B, "Χ του Β"},
+    {YYYB_B, "Υ του Β"},
+    {XXXC_B, "Χ του Γ"},
+    {YYYC_B, "Υ του Γ"},
+    {AAA_B, "γωνία α"},
+    {BBB_B, "γωνία β"},
+    {CCC_B, "γωνία γ"},
+    {LA, "γωνία τριγώνου στο Α"},
+    {LB, "γωνία τριγώνου στο Β"},
+    {LC, "γωνία τριγώνου στο Γ"},
+    {XXXM_B, "Χ του Μ"},
+    {YYYM_B, "Υ του Μ"},
+};
+// clang-format on
+
 } // namespace veltrix::intersection::controls

@@ -46,7 +46,7 @@ const Control kForward[] = {
     {Kind::Label,       {},     Frame1,  96, 200,  17,  25, "A", &kPointLetter},
     {Kind::Label,       {},     Frame1, 496, 200,  17,  17, "B", &kPointLetter},
     {Kind::Label,       {},     Frame1, 280,  24,  17,  17, "M", &kPointLetter},
-    {Kind::Label,       LM,     Frame1, 256,  56,  49,  17, ".....?", &kComputedAngle},
+    {Kind::ResultLabel, LM,     Frame1, 256,  56,  49,  17, ".....?", &kComputedAngle},
     {Kind::Label,       {},     Frame1, 312,  56,   9,  17, "g", &kCaption},
     // point A
     {Kind::Label,       {},     Frame1,   8, 120,   9,  17, "Χ", &kCoordinateLetter},
@@ -185,11 +185,11 @@ const Control kResection[] = {
     {Kind::Label,       {},      Frame16, 400, 248,  17,  17, "B", &kPointLetter},
     {Kind::Label,       {},      Frame16,  32, 248,  17,  17, "Γ", &kPointLetter},
     {Kind::Label,       {},      Frame16, 192, 144,  17,  25, "Μ", &kPointLetter},
-    {Kind::Label,       LA,      Frame16, 152,  88,  33,  17, "....?", &kComputedAngle},
+    {Kind::ResultLabel, LA,      Frame16, 152,  88,  33,  17, "....?", &kComputedAngle},
     {Kind::Label,       {},      Frame16, 192,  88,   9,  17, "g", &kCaption},
-    {Kind::Label,       LB,      Frame16, 320, 240,  33,  17, ".....?", &kComputedAngle},
+    {Kind::ResultLabel, LB,      Frame16, 320, 240,  33,  17, ".....?", &kComputedAngle},
     {Kind::Label,       {},      Frame16, 352, 240,   9,  17, "g", &kCaption},
-    {Kind::Label,       LC,      Frame16,  72, 240,  33,  17, ".....?", &kComputedAngle},
+    {Kind::ResultLabel, LC,      Frame16,  72, 240,  33,  17, ".....?", &kComputedAngle},
     {Kind::Label,       {},      Frame16, 112, 240,   9,  17, "g", &kCaption},
     // point A
     {Kind::Label,       {},      Frame16, 216,  24,   9,  17, "Χ", &kCoordinateLetter},
@@ -244,32 +244,6 @@ const Line kResectionLines[] = {
     {{}, Frame16, 168,  48, 192, 184, kRed, 1}, // A–M
     {{}, Frame16, 192, 184,  56, 264, kRed, 1}, // M–C
     {{}, Frame16, 392, 264, 192, 184, kRed, 1}, // B–M
-};
-
-// ---- what a screen reader calls the fields and the computed angles ------------------
-
-const Description kForwardDescriptions[] = {
-    {XA_B, "Χ του Α"}, {YA_B, "Υ του Α"}, {XB_B, "Χ του Β"}, {YB_B, "Υ του Β"},
-    {A_B, "γωνία α"}, {B_B, "γωνία β"},
-    {XM1_B, "Χ του Μ, επίλυση με γωνία α"}, {YM1_B, "Υ του Μ, επίλυση με γωνία α"},
-    {XM2_B, "Χ του Μ, επίλυση με γωνία β"}, {YM2_B, "Υ του Μ, επίλυση με γωνία β"},
-    {DX_B, "σφάλμα ΔΧ"}, {DY_B, "σφάλμα ΔΥ"}, {LM, "γωνία στο Μ"},
-};
-
-const Description kSideDescriptions[] = {
-    {XXA_B, "Χ του Α"}, {YYA_B, "Υ του Α"}, {XXB_B, "Χ του Β"}, {YYB_B, "Υ του Β"},
-    {AA_B, "γωνία α"}, {MM_B, "γωνία μ"}, {BB_B, "γωνία β"},
-    {XXM1_B, "Χ του Μ, επίλυση με γωνία α"}, {YYM1_B, "Υ του Μ, επίλυση με γωνία α"},
-    {XXM2_B, "Χ του Μ, επίλυση με γωνία β"}, {YYM2_B, "Υ του Μ, επίλυση με γωνία β"},
-    {DXX_B, "σφάλμα ΔΧ"}, {DYY_B, "σφάλμα ΔΥ"},
-};
-
-const Description kResectionDescriptions[] = {
-    {XXXA_B, "Χ του Α"}, {YYYA_B, "Υ του Α"}, {XXXB_B, "Χ του Β"}, {YYYB_B, "Υ του Β"},
-    {XXXC_B, "Χ του Γ"}, {YYYC_B, "Υ του Γ"},
-    {AAA_B, "γωνία α"}, {BBB_B, "γωνία β"}, {CCC_B, "γωνία γ"},
-    {XXXM_B, "Χ του Μ"}, {YYYM_B, "Υ του Μ"},
-    {LA, "γωνία τριγώνου στο Α"}, {LB, "γωνία τριγώνου στο Β"}, {LC, "γωνία τριγώνου στο Γ"},
 };
 
 const Tab kTabs[3] = {

@@ -7,11 +7,40 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include <cstdlib>
+#include <cstring>
+
 #ifdef VELTRIX_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
 namespace veltrix::shell {
+
+namespace {
+
+bool given(const char* value) { return value && *value; }
+
+} // namespace
+
+Desktop desktopOfThisProcess()
+{
+    return {std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
+            std::getenv("XDG_SESSION_TYPE"), std::getenv("DISPLAY")};
+}
+
+std::vector<std::string> toolkitArguments(int argc, const char* const* argv, const Desktop& desktop)
+{
+    std::vector<std::string> arguments{argc > 0 && given(argv[0]) ? argv[0] : "veltrix"};
+    const bool wayland =
+        given(desktop.waylandDisplay) ||
+        (given(desktop.sessionType) && std::strcmp(desktop.sessionType, "wayland") == 0);
+    if (!given(desktop.qtQpaPlatform) && wayland && given(desktop.display)) {
+        // X11 where it answers; Wayland rather than no window at all.
+        arguments.emplace_back("-platform");
+        arguments.emplace_back("xcb;wayland");
+    }
+    return arguments;
+}
 
 #ifdef VELTRIX_FONTCONFIG
 

@@ -1,14 +1,40 @@
 // SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How the application is set up before its first window: the same look on
-// every desktop, and the fonts that stand in for the windows' own.
+// How the application is set up before its first window: what the toolkit
+// is started with, the same look on every desktop, and the fonts that stand
+// in for the windows' own.
 #pragma once
+
+#include <string>
+#include <vector>
 
 class QApplication;
 typedef struct _FcConfig FcConfig; // fontconfig's, where the platform has it
 
 namespace veltrix::shell {
+
+// The environment variables that decide which window system the toolkit
+// talks to, each null where it is not set.
+struct Desktop {
+    const char* qtQpaPlatform = nullptr;  // QT_QPA_PLATFORM: the user's own choice
+    const char* waylandDisplay = nullptr; // WAYLAND_DISPLAY
+    const char* sessionType = nullptr;    // XDG_SESSION_TYPE
+    const char* display = nullptr;        // DISPLAY: an X server
+};
+
+// The process's own environment.
+Desktop desktopOfThisProcess();
+
+// The arguments the toolkit is started with. The program takes no command
+// line: of argv only the program's name is kept, so that no toolkit option
+// (-platform, -qwindowtitle, -reverse, -stylesheet ...) changes a window or
+// opens a port. On a Wayland session that also offers X11 the program asks
+// for X11 first, since the window rules (centred windows, no taskbar entry,
+// no title text) need it; a platform that the user chose in QT_QPA_PLATFORM
+// stays theirs.
+std::vector<std::string> toolkitArguments(int argc, const char* const* argv,
+                                          const Desktop& desktop);
 
 // fontconfig's configuration as FcInit would make it, with its fonts: the
 // configuration file (FONTCONFIG_FILE, or fonts.conf) and everything it

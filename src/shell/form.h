@@ -32,6 +32,13 @@ private:
     const char* name_ = nullptr;
 };
 
+// What a screen reader calls a control, and the name of its line in a
+// window's record (shell/record.h).
+struct Description {
+    ControlName control;
+    const char* name;
+};
+
 // Something that can show a modal error message (error icon, OK button).
 class MessageSink {
 public:

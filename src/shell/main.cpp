@@ -8,20 +8,33 @@
 
 #include <QApplication>
 
+#include <string>
+#include <vector>
+
 int main(int argc, char* argv[])
 {
     // Before Qt's font database, which would otherwise start fontconfig the
     // long way.
     veltrix::shell::setUpFontconfig();
-    QApplication app(argc, argv);
+    // The program takes no command line: the toolkit sees the program's name
+    // and nothing that the user typed after it.
+    std::vector<std::string> arguments =
+        veltrix::shell::toolkitArguments(argc, argv, veltrix::shell::desktopOfThisProcess());
+    std::vector<char*> pointers;
+    for (std::string& a : arguments)
+        pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    int count = static_cast<int>(arguments.size());
+
+    QApplication app(count, pointers.data());
     QGuiApplication::setDesktopFileName("org.veltrix.Veltrix");
-    // The program counts its own windows: Qt's rule would end it while a
-    // tool window is still open.
+    // The program counts its own windows and ends with the last of them.
     QApplication::setQuitOnLastWindowClosed(false);
     veltrix::shell::setUpApplication(app);
 
     veltrix::shell::Shell shell;
-    QObject::connect(&shell, &veltrix::shell::Shell::lastWindowClosed, &app, &QCoreApplication::quit);
+    QObject::connect(&shell, &veltrix::shell::Shell::lastWindowClosed, &app,
+                     &QCoreApplication::quit);
     shell.start();
     return QApplication::exec();
 }

@@ -34,6 +34,9 @@ const Control kControls[] = {
 };
 // clang-format on
 
+// The logo, a focus stop, to a screen reader.
+const Description kDescriptions[] = {{Picture1, "λογότυπο του Veltrix"}};
+
 const char* const kNotice =
     "Το Veltrix διανέμεται δωρεάν, χωρίς καμία εγγύηση. Τα αποτελέσματά του "
     "χρησιμοποιούνται με ευθύνη του χρήστη.";
@@ -43,6 +46,8 @@ const char* const kNotice =
 MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), controls_(this)
 {
     setObjectName(menu.c_str());
+    // The title bar shows no text; a screen reader still names the window.
+    setAccessibleName(kProgramTitle);
     setWindowIcon(programIcon());
     resize(536, 483);
     fillBackground(this, color(kLightYellow));
@@ -51,6 +56,7 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), controls_(this)
     auto* picture = controls_.get<QLabel>(Picture1);
     picture->setPixmap(programLogo());
     picture->setFocusPolicy(Qt::StrongFocus);
+    controls_.describe(kDescriptions);
 
     auto* tin = controls_.get<QPushButton>(Command1);
     auto* intersection = controls_.get<QPushButton>(Command2);

@@ -4,6 +4,7 @@
 #include "tin/elevation.h"
 
 #include "shell/numtext.h"
+#include "shell/record.h"
 #include "tin/tin_controls.h"
 
 #include <cmath>
@@ -73,6 +74,11 @@ void clear(Form& window)
 {
     for (ControlName field : controls::kFields)
         window.setText(field, "");
+}
+
+std::string record(const Form& window)
+{
+    return veltrix::record(window, kTitle, controls::kDescriptions);
 }
 
 } // namespace veltrix::tin

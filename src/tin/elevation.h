@@ -7,6 +7,8 @@
 
 #include "shell/form.h"
 
+#include <string>
+
 namespace veltrix::tin {
 
 struct Vertex {
@@ -39,5 +41,9 @@ void compute(Form& window);
 
 // "ΝΕΟΣ ΥΠΟΛΟΙΣΜΟΣ": empties Text1..Text12 in the order of their numbers.
 void clear(Form& window);
+
+// The window's record (Ctrl+Shift+C, shell/record.h): the computation's name,
+// then every field as the window shows it.
+std::string record(const Form& window);
 
 } // namespace veltrix::tin

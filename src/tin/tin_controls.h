@@ -65,4 +65,13 @@ inline constexpr ControlName kInputs[] = {Text1, Text2, Text3, Text4, Text5, Tex
 inline constexpr ControlName kFields[] = {Text1, Text2, Text3, Text4,  Text5,  Text6,
                                           Text7, Text8, Text9, Text10, Text11, Text12};
 
+// What a screen reader calls each field, in the order of the window and of its
+// record (Ctrl+Shift+C).
+inline constexpr Description kDescriptions[] = {
+    {Text1, "Χ του σημείου 1"},  {Text2, "Υ του σημείου 1"},  {Text3, "Ζ του σημείου 1"},
+    {Text4, "Χ του σημείου 2"},  {Text5, "Υ του σημείου 2"},  {Text6, "Ζ του σημείου 2"},
+    {Text7, "Χ του σημείου 3"},  {Text8, "Υ του σημείου 3"},  {Text9, "Ζ του σημείου 3"},
+    {Text10, "Χ του σημείου 4"}, {Text11, "Υ του σημείου 4"}, {Text12, "ζητούμενο Ζ"},
+};
+
 } // namespace veltrix::tin::controls

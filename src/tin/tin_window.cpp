@@ -7,9 +7,13 @@
 #include "tin/tin_controls.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
+#include "ui/native_window.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 
 namespace veltrix::tin {
 namespace {
@@ -83,13 +87,6 @@ const Line kLines[] = {
     {Line2, kWindow, 304, 448, 528, 160, kRed, 2},
     {Line3, kWindow,  72, 160, 528, 160, kRed, 2},
 };
-
-const Description kDescriptions[] = {
-    {Text1, "Χ του σημείου 1"},  {Text2, "Υ του σημείου 1"},  {Text3, "Ζ του σημείου 1"},
-    {Text4, "Χ του σημείου 2"},  {Text5, "Υ του σημείου 2"},  {Text6, "Ζ του σημείου 2"},
-    {Text7, "Χ του σημείου 3"},  {Text8, "Υ του σημείου 3"},  {Text9, "Ζ του σημείου 3"},
-    {Text10, "Χ του σημείου 4"}, {Text11, "Υ του σημείου 4"}, {Text12, "ζητούμενο Ζ"},
-};
 // clang-format on
 
 const char* const kAboutText =
@@ -103,8 +100,11 @@ const ControlName kFocusOrder[] = {Text1, Text2,  Text3,    Text4,    Text5,    
 
 } // namespace
 
+// An ordinary window of its own, not a tool window (a window manager keeps a
+// tool window above the program's other windows), with a close button only
+// and no entry in the taskbar.
 TinWindow::TinWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       controls_(this), form_(controls_)
 {
@@ -118,8 +118,7 @@ TinWindow::TinWindow(QWidget* parent)
     controls_.describe(kDescriptions);
 
     // "ΖΗΤΟΥΜΕΝΟ" stands on the system's button-face colour.
-    auto* sought = controls_.get<QLabel>(Label17);
-    fillBackground(sought, sought->palette().color(QPalette::Button));
+    onButtonFace(controls_.get<QLabel>(Label17));
 
     for (std::size_t i = 1; i < std::size(kFocusOrder); ++i)
         setTabOrder(controls_.find(kFocusOrder[i - 1]), controls_.find(kFocusOrder[i]));
@@ -129,10 +128,16 @@ TinWindow::TinWindow(QWidget* parent)
             [this] { compute(form_); });
     connect(controls_.get<QPushButton>(Command2), &QPushButton::clicked, this,
             [this] { clear(form_); });
+    // Ctrl+Shift+C copies the window's record; no field changes.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
+            &QShortcut::activated, this,
+            [this] { QApplication::clipboard()->setText(QString::fromStdString(record(form_))); });
     connect(controls_.get<QPushButton>(Command3), &QPushButton::clicked, this, &QWidget::close);
     connect(controls_.get<QPushButton>(Command4), &QPushButton::clicked, this, [this] {
         showMessage(this, kProgramTitle, QString::fromUtf8(kAboutText), false);
     });
+
+    native::skipTaskbar(this);
 }
 
 } // namespace veltrix::tin

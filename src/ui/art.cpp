@@ -25,9 +25,13 @@ QPixmap readPng(const QString& file)
 
 QIcon programIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addPixmap(readPng(QString(":/veltrix/icon-%1.png").arg(size)));
+    // Made once: every window shares the icon and its pictures.
+    static const QIcon icon = [] {
+        QIcon i;
+        for (int size : {16, 32, 48})
+            i.addPixmap(readPng(QString(":/veltrix/icon-%1.png").arg(size)));
+        return i;
+    }();
     return icon;
 }
 

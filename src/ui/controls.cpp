@@ -3,7 +3,9 @@
 
 #include "ui/controls.h"
 
+#include "ui/field_edit.h"
 #include "ui/message_box.h"
+#include "ui/result_label.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -25,15 +27,9 @@ namespace {
 void applyLook(QWidget* w, const Look& look, QPalette::ColorRole backgroundRole)
 {
     w->setFont(font(look));
-    QPalette p = w->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, color(look.text));
-    if (look.background) {
-        p.setColor(backgroundRole, color(*look.background));
-        if (backgroundRole == QPalette::Window)
-            w->setAutoFillBackground(true);
-    }
-    w->setPalette(p);
+    applyColours(w, look, backgroundRole);
+    if (look.background && backgroundRole == QPalette::Window)
+        w->setAutoFillBackground(true);
 }
 
 QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -88,8 +84,10 @@ void Controls::add(std::span<const Control> table)
         const Look& look = *c.look;
         QWidget* w = nullptr;
         switch (c.kind) {
-        case Kind::Label: {
-            auto* label = new QLabel(qs(c.caption), parent);
+        case Kind::Label:
+        case Kind::ResultLabel: {
+            auto* label = c.kind == Kind::ResultLabel ? new ResultLabel(qs(c.caption), parent)
+                                                      : new QLabel(qs(c.caption), parent);
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(look.align);
             if (look.sunken)
@@ -104,10 +102,12 @@ void Controls::add(std::span<const Control> table)
         }
         case Kind::Field:
         case Kind::ResultField: {
-            auto* field = new QLineEdit(parent);
+            auto* field = new FieldEdit(parent);
             field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             field->setReadOnly(c.kind == Kind::ResultField);
             applyLook(field, look, QPalette::Base);
+            if (c.kind == Kind::ResultField)
+                showWhole(field);
             w = field;
             break;
         }
@@ -120,6 +120,8 @@ void Controls::add(std::span<const Control> table)
         }
         case Kind::Frame: {
             auto* frame = new QGroupBox(qs(c.caption), parent);
+            // Announced with its own caption, not with that of the frame around it.
+            frame->setAccessibleName(frame->title());
             // The caption's colour; the controls inside set their own.
             applyLook(frame, look, QPalette::Window);
             w = frame;
@@ -171,7 +173,10 @@ void WidgetForm::setText(ControlName control, std::string_view text)
         return;
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(t);
+        if (auto* result = qobject_cast<ResultLabel*>(label))
+            result->setValue(t);
+        else
+            label->setText(t);
         // A computed value wider than its label widens it toward the left, so
         // that it keeps standing right before its unit mark.
         const int needed = label->sizeHint().width();
@@ -221,6 +226,7 @@ void WrappingButton::paintEvent(QPaintEvent*)
     QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.palette = shared(option.palette); // one cached face for every window
     const QString caption = option.text;
     option.text.clear();
     p.drawControl(QStyle::CE_PushButton, option);

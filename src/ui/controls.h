@@ -23,6 +23,7 @@ namespace veltrix::ui {
 
 enum class Kind {
     Label,       // a caption; left-aligned unless its look says otherwise
+    ResultLabel, // a label that a command writes a value into (ui/result_label.h)
     Field,       // an editable single-line text field, text aligned right
     ResultField, // a read-only field whose text can still be selected and copied
     Button,      // a push button whose caption wraps within its face
@@ -50,10 +51,7 @@ struct Line {
 };
 
 // What a screen reader calls a control that has no caption of its own.
-struct Description {
-    ControlName control;
-    const char* name;
-};
+using Description = veltrix::Description;
 
 // The named controls of one window.
 class Controls {

@@ -10,8 +10,9 @@ class QWidget;
 namespace veltrix::ui::native {
 
 // Leaves a top-level window out of the taskbar and the pager without making
-// it a tool window, so that it keeps its minimise and maximise buttons. Call
-// before the window is first shown.
+// it a tool window, so that it keeps the buttons its flags give it. While the
+// window is minimised it has an entry in both, so that it can be found again;
+// shown again, it has none. Call before the window is first shown.
 void skipTaskbar(QWidget* window);
 
 // Leaves the title bar without text. (Qt writes the program's name into the

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -40,6 +41,31 @@ std::array<xcb_atom_t, N> atoms(xcb_connection_t* c, const char* const (&names)[
     return found;
 }
 
+// Asks the window manager to add or remove the skip-taskbar and skip-pager
+// states of a window that it manages (mapped or minimised). The window
+// manager owns _NET_WM_STATE then; a client asks through the root window.
+void requestSkipStates(xcb_connection_t* c, xcb_window_t id, bool skip)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen)
+        return;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id;
+    const auto a =
+        atoms(c, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    event.type = a[0];
+    event.data.data32[0] = skip ? 1 : 0; // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
+    event.data.data32[1] = a[1];
+    event.data.data32[2] = a[2];
+    event.data.data32[3] = 1; // from an application
+    xcb_send_event(c, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+}
+
 } // namespace
 
 void skipTaskbar(QWidget* window)
@@ -50,10 +76,20 @@ void skipTaskbar(QWidget* window)
     const auto id = static_cast<xcb_window_t>(window->winId());
     const auto a =
         atoms(c, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    // Before the window is mapped the property is the client's to write, and
     // Qt keeps the states already on the window when it maps it.
     const xcb_atom_t states[] = {a[1], a[2]};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, a[0], XCB_ATOM_ATOM, 32, 2, states);
     xcb_flush(c);
+
+    // Minimised by its own button, the window manager or the program, the
+    // window is listed; restored, it is left out again.
+    QObject::connect(window->windowHandle(), &QWindow::windowStateChanged, window,
+                     [window](Qt::WindowState state) {
+                         if (xcb_connection_t* now = x11Connection())
+                             requestSkipStates(now, static_cast<xcb_window_t>(window->winId()),
+                                               state != Qt::WindowMinimized);
+                     });
 }
 
 void clearTitle(QWidget* window)

@@ -3,6 +3,7 @@
 
 #include "ui/tab_control.h"
 
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -20,6 +21,28 @@ TabControl::TabControl(QWidget* parent)
     // a field of the page that appears.
     bar_->setFocusPolicy(Qt::StrongFocus);
     connect(bar_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+
+    // Ctrl+Tab and Ctrl+PgDn go to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp
+    // to the one before, from anywhere in the window and round in a circle.
+    auto* next = new QShortcut(this);
+    next->setKeys(
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    connect(next, &QShortcut::activated, this, [this] { step(1); });
+    auto* previous = new QShortcut(this);
+    previous->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                       QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    connect(previous, &QShortcut::activated, this, [this] { step(-1); });
+}
+
+void TabControl::step(int by)
+{
+    const int count = bar_->count();
+    if (count == 0)
+        return;
+    // The tab row takes the focus, as a click on a tab does.
+    bar_->setFocus(Qt::ShortcutFocusReason);
+    bar_->setCurrentIndex((bar_->currentIndex() + by + count) % count);
 }
 
 QWidget* TabControl::addPage(const QString& caption)

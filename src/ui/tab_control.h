@@ -30,6 +30,8 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    void step(int by);
+
     QTabBar* bar_;
     QStackedWidget* pages_;
 };

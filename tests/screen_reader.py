@@ -1,0 +1,180 @@
+# SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The built program as a screen reader meets it, over the real AT-SPI bus.
+
+Run inside its own D-Bus session (dbus-run-session) and X server (xvfb-run),
+with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. Through the bus alone, as a screen
+reader would, it opens the intersection window from the start menu, types a
+forward intersection into the first tab, presses its compute button, hears
+that the angle at M changed, and reads it: its name, and its value as the
+label's description and text.
+
+Exits 0 when all holds, 1 with what did not, and 77 (skipped) when the
+accessibility bus cannot be started here; under CI that is a failure too.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+gi.require_version("Gio", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+SKIP = 77
+DEADLINE = 20.0  # seconds for anything to appear on the bus
+
+
+def fail(what):
+    print("FAIL:", what)
+    sys.exit(1)
+
+
+def bus_can_start():
+    """Whether the session bus starts the accessibility bus (org.a11y.Bus)."""
+    try:
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                  None, GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE,
+                                  5000, None)
+        return bool(reply.unpack()[0])
+    except GLib.Error as e:
+        print("the accessibility bus does not start:", e.message)
+        return False
+
+
+def wait_for(what, find):
+    """find() polled until it gives something, or a failure after DEADLINE."""
+    end = time.monotonic() + DEADLINE
+    while time.monotonic() < end:
+        try:
+            found = find()
+        except GLib.Error:
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    fail("not found on the bus in %.0f s: %s" % (DEADLINE, what))
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def showing(node):
+    return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def find(root, role, name, shown=True):
+    """The first descendant of that role and name (showing on the screen)."""
+    for node in descendants(root):
+        if node.get_role() == role and node.get_name() == name and (not shown or showing(node)):
+            return node
+    return None
+
+
+def window(app, name):
+    for i in range(app.get_child_count()):
+        w = app.get_child_at_index(i)
+        if w is not None and w.get_name() == name:
+            return w
+    return None
+
+
+def press(node):
+    if not node.do_action(0):
+        fail("%s %r did not take its action" % (node.get_role_name(), node.get_name()))
+
+
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
+def main():
+    if not bus_can_start():
+        if os.environ.get("CI"):
+            fail("the accessibility bus must start under CI")
+        print("SKIP: no accessibility bus on this machine")
+        return SKIP
+
+    program = subprocess.Popen([sys.argv[1]])
+    try:
+        def application():
+            desktop = Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                a = desktop.get_child_at_index(i)
+                if a is not None and a.get_process_id() == program.pid:
+                    return a
+            return None
+
+        app = wait_for("the program", application)
+        menu = wait_for('the start menu "Veltrix"', lambda: window(app, "Veltrix"))
+        press(wait_for("the button that opens the intersection window",
+                       lambda: find(menu, Atspi.Role.PUSH_BUTTON, "ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ ")))
+        main_form = wait_for('the intersection window "ΕΠΙΛΥΣΗ ΑΛΛΗΛΟΤΟΜΙΩΝ"',
+                             lambda: window(app, "ΕΠΙΛΥΣΗ ΑΛΛΗΛΟΤΟΜΙΩΝ"))
+        press(wait_for("the tab ΕΜΠΡΟΣΘΟΤΟΜΙΑ",
+                       lambda: find(main_form, Atspi.Role.PAGE_TAB, "ΕΜΠΡΟΣΘΟΤΟΜΙΑ", shown=False)))
+        # The first tab's fields, once its page shows.
+        for name, typed in [("Χ του Α", "1000"), ("Υ του Α", "1000"), ("Χ του Β", "1100"),
+                            ("Υ του Β", "1050"), ("γωνία α", "50"), ("γωνία β", "60")]:
+            field = wait_for("the field " + name, lambda: find(main_form, Atspi.Role.TEXT, name))
+            if not Atspi.EditableText.set_text_contents(field, typed):
+                fail("the field %s took no text" % name)
+        angle = wait_for('the angle at M "γωνία στο Μ"',
+                         lambda: find(main_form, Atspi.Role.LABEL, "γωνία στο Μ"))
+        if angle.get_description() != ".....?" or text_of(angle) != ".....?":
+            fail("before the computation the angle at M reads %r / %r"
+                 % (angle.get_description(), text_of(angle)))
+        # A screen reader that is not looking at the angle hears that it changed.
+        heard = []
+
+        def on_change(event):
+            if event.source.get_name() == "γωνία στο Μ":
+                heard.append(event.type)
+
+        listener = Atspi.EventListener.new(on_change)
+        for kind in ("object:property-change:accessible-description", "object:text-changed"):
+            listener.register(kind)
+        press(wait_for("the compute button of the tab",
+                       lambda: find(main_form, Atspi.Role.PUSH_BUTTON, "ΥΠΟΛΟΓΙΣΜΟΣ")))
+        wait_for("the angle at M as its description",
+                 lambda: angle.get_description() == "89.9999988896835")
+
+        def both_heard():
+            while GLib.MainContext.default().iteration(False):
+                pass
+            return any(t.startswith("object:property-change:accessible-description")
+                       for t in heard) and any(t.startswith("object:text-changed") for t in heard)
+
+        wait_for("the change of the angle at M announced", both_heard)
+        checks = {
+            "name": (angle.get_name(), "γωνία στο Μ"),
+            "text": (text_of(angle), "89.9999988896835"),
+            "the frame of the solution with α":
+                (bool(find(main_form, Atspi.Role.PANEL, "ΕΠΙΛΥΣΗ ΜΕ ΓΩΝΙΑ α")), True),
+        }
+        for what, (got, expected) in checks.items():
+            if got != expected:
+                fail("the angle at M: %s is %r, not %r" % (what, got, expected))
+        print("the angle at M reads", repr(angle.get_name()), repr(angle.get_description()))
+        return 0
+    finally:
+        program.terminate()
+        try:
+            program.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

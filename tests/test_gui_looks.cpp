@@ -1,0 +1,428 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the windows look like on a desktop of its own colours, and results
+// wider than their fields, on Qt's offscreen platform. The whole run has a
+// dark desktop palette.
+#include "intersection/main_form_controls.h"
+#include "shell/app.h"
+#include "shell/menu_controls.h"
+#include "shell/shell.h"
+#include "support/names.h"
+#include "tin/tin_controls.h"
+#include "ui/controls.h"
+#include "ui/tab_control.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace veltrix;
+namespace mc = veltrix::shell::controls;
+namespace tc = veltrix::tin::controls;
+namespace ic = veltrix::intersection::controls;
+
+namespace {
+
+enum class Window { Menu, Tin, Intersection };
+
+// A dark desktop: light text on dark fields, backgrounds and button faces.
+QPalette darkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(45, 45, 48));
+    p.setColor(QPalette::WindowText, QColor(225, 225, 225));
+    p.setColor(QPalette::Base, QColor(30, 30, 30));
+    p.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
+    p.setColor(QPalette::Text, QColor(235, 235, 235));
+    p.setColor(QPalette::Button, QColor(60, 60, 64));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    p.setColor(QPalette::Light, QColor(90, 90, 94));
+    p.setColor(QPalette::Midlight, QColor(75, 75, 78));
+    p.setColor(QPalette::Mid, QColor(50, 50, 52));
+    p.setColor(QPalette::Dark, QColor(25, 25, 26));
+    p.setColor(QPalette::Shadow, QColor(10, 10, 10));
+    p.setColor(QPalette::Highlight, QColor(38, 79, 120));
+    p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    return p;
+}
+
+// Contrast of two colours as screen-reading guidelines define it, from 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto channel = [](double c) {
+        c /= 255;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](const QColor& c) {
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a control's text stands on: its own background where it fills
+// one, else that of the nearest container that does.
+QColor backgroundOf(const QWidget* w, QPalette::ColorRole role)
+{
+    if (role != QPalette::Window)
+        return w->palette().color(role);
+    for (const QWidget* c = w; c; c = c->parentWidget())
+        if (c->autoFillBackground() || c->isWindow())
+            return c->palette().color(QPalette::Window);
+    return {};
+}
+
+QPalette::ColorRole textRole(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w))
+        return QPalette::Text;
+    if (qobject_cast<const QPushButton*>(w))
+        return QPalette::ButtonText;
+    return QPalette::WindowText;
+}
+
+QPalette::ColorRole backgroundRole(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w))
+        return QPalette::Base;
+    if (qobject_cast<const QPushButton*>(w))
+        return QPalette::Button;
+    return QPalette::Window;
+}
+
+// The room for text in a single-line field: inside its frame, less the two
+// pixels that a field keeps free at either side.
+qreal roomOf(const QLineEdit* field)
+{
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    return field->width() - 2 * frame - 2 * 2;
+}
+
+// Where a field draws its cursor (it scrolls its text as it paints).
+int cursorX(QLineEdit* field)
+{
+    (void)field->grab();
+    return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Window)
+
+class GuiLooks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void darkDesktop_data();
+    void darkDesktop();
+    void typedDigitsAndResultsCanBeRead_data();
+    void typedDigitsAndResultsCanBeRead();
+    void desktopColoursChangingWhileOpen();
+
+    void resultsShowWhole_data();
+    void resultsShowWhole();
+
+private:
+    QWidget* windowOf(Window w) const
+    {
+        switch (w) {
+        case Window::Menu:
+            return shell_->menu();
+        case Window::Tin:
+            return shell_->tin();
+        case Window::Intersection:
+            return shell_->intersection();
+        }
+        return nullptr;
+    }
+    const ui::Controls& controls(Window w) const
+    {
+        switch (w) {
+        case Window::Menu:
+            return shell_->menu()->controls();
+        case Window::Tin:
+            return shell_->tin()->controls();
+        case Window::Intersection:
+            break;
+        }
+        return shell_->intersection()->controls();
+    }
+    // A named control, or the first caption of that text in a named container.
+    QWidget* control(Window w, ControlName name, const QString& caption) const
+    {
+        QWidget* c = controls(w).find(name);
+        if (c && !caption.isEmpty()) {
+            for (auto* label : c->findChildren<QLabel*>())
+                if (label->text() == caption)
+                    return label;
+            return nullptr;
+        }
+        return c;
+    }
+
+    std::unique_ptr<shell::Shell> shell_;
+};
+
+void GuiLooks::initTestCase()
+{
+    shell::setUpApplication(*qApp);
+    QApplication::setPalette(darkPalette());
+}
+
+void GuiLooks::init()
+{
+    shell_ = std::make_unique<shell::Shell>();
+    shell_->start();
+    shell_->openTin();
+    shell_->openIntersection();
+    QVERIFY(shell_->tin() && shell_->intersection());
+}
+
+void GuiLooks::cleanup() { shell_.reset(); }
+
+void GuiLooks::darkDesktop_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<ControlName>("name");
+    QTest::addColumn<QString>("caption"); // a caption without a name, inside `name`
+    // The colours that the windows give; an invalid one is the desktop's.
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+
+    const QColor desktop;
+    const QColor black(0, 0, 0), red(255, 0, 0), blue(0, 0, 255);
+    const QColor lightYellow(255, 255, 192), yellow(255, 255, 128);
+    const QColor brightYellow(255, 255, 0), white(255, 255, 255), result(255, 224, 192);
+    const auto row = [](const char* what, Window w, ControlName name, const QString& caption,
+                        const QColor& text, const QColor& background) {
+        QTest::newRow(what) << w << name << caption << text << background;
+    };
+
+    // The start menu stands on its own light yellow.
+    row("menu: title", Window::Menu, mc::Label1, "", red, lightYellow);
+    row("menu: a large button", Window::Menu, mc::Command1, "", black, yellow);
+    row("menu: about", Window::Menu, mc::Command4, "", black, lightYellow);
+
+    // The TIN window: captions on its light yellow take their colour or
+    // black; its fields and two of its faces are the desktop's.
+    row("tin: heading", Window::Tin, tc::Label18, "", red, lightYellow);
+    row("tin: group caption", Window::Tin, tc::Label1, "", blue, lightYellow);
+    row("tin: group caption on yellow", Window::Tin, tc::Label4, "", blue, yellow);
+    row("tin: coordinate letter", Window::Tin, tc::Label5, "", black, lightYellow);
+    row("tin: T I N", Window::Tin, tc::tri, "", red, lightYellow);
+    row("tin: caption on the button face", Window::Tin, tc::Label17, "", desktop, desktop);
+    row("tin: input field", Window::Tin, tc::Text1, "", desktop, desktop);
+    row("tin: another input field", Window::Tin, tc::Text11, "", desktop, desktop);
+    row("tin: result", Window::Tin, tc::Text12, "", black, brightYellow);
+    row("tin: compute", Window::Tin, tc::Command1, "", black, yellow);
+    row("tin: new computation", Window::Tin, tc::Command2, "", black, yellow);
+    row("tin: exit, on the button face", Window::Tin, tc::Command3, "", desktop, desktop);
+    row("tin: about", Window::Tin, tc::Command4, "", black, white);
+
+    // The intersection window is the desktop's, but for its frame captions
+    // and result fields.
+    row("intersection: data frame caption", Window::Intersection, ic::Frame13, "", blue, desktop);
+    row("intersection: results frame caption", Window::Intersection, ic::Frame7, "", red, desktop);
+    row("intersection: sub-frame caption", Window::Intersection, ic::Frame10, "", desktop, desktop);
+    row("intersection: point caption", Window::Intersection, ic::Frame13, "Α=", desktop, desktop);
+    row("intersection: coordinate letter", Window::Intersection, ic::Frame13, "Χ", desktop,
+        desktop);
+    row("intersection: sketch letter", Window::Intersection, ic::Frame13, "M", desktop, desktop);
+    row("intersection: unit", Window::Intersection, ic::Frame9, "mm", desktop, desktop);
+    row("intersection: computed angle", Window::Intersection, ic::LM, "", desktop, desktop);
+    row("intersection: input field", Window::Intersection, ic::XXA_B, "", desktop, desktop);
+    row("intersection: angle field", Window::Intersection, ic::MM_B, "", desktop, desktop);
+    row("intersection: resection field", Window::Intersection, ic::XXXA_B, "", desktop, desktop);
+    row("intersection: result", Window::Intersection, ic::XXM1_B, "", black, result);
+    row("intersection: discrepancy", Window::Intersection, ic::DXX_B, "", black, result);
+    row("intersection: resection result", Window::Intersection, ic::YYYM_B, "", black, result);
+    row("intersection: compute", Window::Intersection, ic::RUN2, "", desktop, desktop);
+    row("intersection: exit", Window::Intersection, ic::Command1, "", desktop, desktop);
+}
+
+void GuiLooks::darkDesktop()
+{
+    QFETCH(Window, window);
+    QFETCH(ControlName, name);
+    QFETCH(QString, caption);
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+
+    const QWidget* c = control(window, name, caption);
+    QVERIFY(c);
+    const QPalette dark = darkPalette();
+    const QPalette::ColorRole foreground = textRole(c);
+    QPalette::ColorRole back = backgroundRole(c);
+    // A caption on the button face draws in the button's colours.
+    const bool onFace =
+        qobject_cast<const QLabel*>(c) && c->autoFillBackground() && !background.isValid();
+    const QColor shownText = c->palette().color(foreground);
+    const QColor shownBackground = backgroundOf(c, back);
+    QCOMPARE(shownText,
+             text.isValid() ? text : dark.color(onFace ? QPalette::ButtonText : foreground));
+    QCOMPARE(shownBackground,
+             background.isValid() ? background : dark.color(onFace ? QPalette::Button : back));
+    // What follows the desktop can be read, and so can black; a colour that
+    // the window gives stays, whatever it stands on.
+    if (!text.isValid() || text == QColor(Qt::black))
+        QVERIFY2(contrast(shownText, shownBackground) >= 4.5,
+                 qPrintable(QString::number(contrast(shownText, shownBackground))));
+}
+
+void GuiLooks::typedDigitsAndResultsCanBeRead_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<ControlName>("name");
+    QTest::newRow("tin: input field") << Window::Tin << tc::Text2;
+    QTest::newRow("tin: result") << Window::Tin << tc::Text12;
+    QTest::newRow("intersection: input field") << Window::Intersection << ic::YYB_B;
+    QTest::newRow("intersection: result") << Window::Intersection << ic::YYM2_B;
+}
+
+void GuiLooks::typedDigitsAndResultsCanBeRead()
+{
+    // As drawn: the field's base beside the digits, and the strongest ink of
+    // the digits against it.
+    QFETCH(Window, window);
+    QFETCH(ControlName, name);
+    auto* field = controls(window).get<QLineEdit>(name);
+    QVERIFY(field);
+    if (window == Window::Intersection)
+        shell_->intersection()->tabs()->setCurrentIndex(1);
+    field->setText("8888");
+    windowOf(window)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windowOf(window)));
+    const QImage image = field->grab().toImage();
+    const QColor base = image.pixelColor(4, image.height() / 2); // left of the right-aligned text
+    double strongest = 1;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = image.width() / 2; x < image.width() - 3; ++x)
+            strongest = std::max(strongest, contrast(image.pixelColor(x, y), base));
+    QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
+}
+
+void GuiLooks::desktopColoursChangingWhileOpen()
+{
+    // The desktop turns from dark to another theme while the windows are
+    // open: what followed it follows it still, text and background together.
+    QPalette other = darkPalette();
+    other.setColor(QPalette::Base, QColor(250, 250, 235));
+    other.setColor(QPalette::Text, QColor(20, 20, 60));
+    other.setColor(QPalette::Button, QColor(200, 210, 230));
+    other.setColor(QPalette::ButtonText, QColor(10, 10, 30));
+    other.setColor(QPalette::WindowText, QColor(30, 30, 30));
+    QApplication::setPalette(other);
+    QApplication::processEvents(); // the windows pass the change on to their controls
+
+    const auto& tin = controls(Window::Tin);
+    const auto& form = controls(Window::Intersection);
+    const QWidget* input = tin.find(tc::Text1);
+    QCOMPARE(input->palette().color(QPalette::Text), QColor(20, 20, 60));
+    QCOMPARE(input->palette().color(QPalette::Base), QColor(250, 250, 235));
+    const QWidget* sought = tin.find(tc::Label17);
+    QCOMPARE(sought->palette().color(QPalette::WindowText), QColor(10, 10, 30));
+    QCOMPARE(sought->palette().color(QPalette::Window), QColor(200, 210, 230));
+    QCOMPARE(
+        control(Window::Intersection, ic::Frame13, "Α=")->palette().color(QPalette::WindowText),
+        QColor(30, 30, 30));
+    QCOMPARE(form.find(ic::RUN2)->palette().color(QPalette::ButtonText), QColor(10, 10, 30));
+    // The colours the windows give stay.
+    QCOMPARE(tin.find(tc::Label18)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(form.find(ic::XXM1_B)->palette().color(QPalette::Base), QColor(255, 224, 192));
+    QCOMPARE(form.find(ic::XXM1_B)->palette().color(QPalette::Text), QColor(0, 0, 0));
+    QCOMPARE(form.find(ic::Frame13)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    QApplication::setPalette(darkPalette());
+    QApplication::processEvents();
+    QCOMPARE(input->palette().color(QPalette::Text), darkPalette().color(QPalette::Text));
+}
+
+void GuiLooks::resultsShowWhole_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<ControlName>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("smaller"); // drawn in a smaller font than the field's own
+
+    const QString huge = "1.00000000000003E+20";
+    QTest::newRow("tin: a huge elevation") << Window::Tin << tc::Text12 << huge << false;
+    QTest::newRow("tin: the smallest elevation")
+        << Window::Tin << tc::Text12 << "-4.94065645841247E-324" << true;
+    QTest::newRow("tin: an elevation that fits")
+        << Window::Tin << tc::Text12 << "124.585120401099" << false;
+    QTest::newRow("intersection: a huge X") << Window::Intersection << ic::XXM1_B << huge << true;
+    QTest::newRow("intersection: a 15-digit Y")
+        << Window::Intersection << ic::YM2_B << "4523456.78945612" << true;
+    QTest::newRow("intersection: a negative 15-digit X")
+        << Window::Intersection << ic::XM2_B << "-4523456.78945612" << true;
+    QTest::newRow("intersection: a huge resection X")
+        << Window::Intersection << ic::XXXM_B << "-1.00000000000003E+20" << true;
+    QTest::newRow("intersection: the smallest double")
+        << Window::Intersection << ic::YYYM_B << "-4.94065645841247E-324" << true;
+    QTest::newRow("intersection: a small discrepancy")
+        << Window::Intersection << ic::DX_B << "1.5E-06" << false;
+    QTest::newRow("intersection: a short X")
+        << Window::Intersection << ic::XM1_B << "1000.5" << false;
+}
+
+void GuiLooks::resultsShowWhole()
+{
+    QFETCH(Window, window);
+    QFETCH(ControlName, name);
+    QFETCH(QString, text);
+    QFETCH(bool, smaller);
+
+    auto* field = controls(window).get<QLineEdit>(name);
+    QVERIFY(field && field->isReadOnly());
+    const QFont own = field->font();
+    ui::WidgetForm form(controls(window));
+    form.setText(name, text.toStdString());
+
+    // Every character shows, the exponent with the rest.
+    QCOMPARE(field->text(), text);
+    const qreal width = QFontMetricsF(field->font()).horizontalAdvance(text);
+    QVERIFY2(width <= roomOf(field), qPrintable(QString("%1 > %2").arg(width).arg(roomOf(field))));
+    // The field draws it so too: from its first character to its last the
+    // cursor moves by the text's width, without scrolling it.
+    field->setCursorPosition(0);
+    const int first = cursorX(field);
+    field->setCursorPosition(int(text.size()));
+    const int last = cursorX(field);
+    QVERIFY2(std::abs(last - first - width) <= 1,
+             qPrintable(QString("%1 from %2 to %3").arg(width).arg(first).arg(last)));
+    if (smaller)
+        QVERIFY(field->font().pointSizeF() < own.pointSizeF());
+    else
+        QCOMPARE(field->font(), own);
+    QCOMPARE(field->font().family(), own.family());
+    QCOMPARE(field->font().bold(), own.bold());
+
+    // The whole text is still there to select and copy.
+    field->selectAll();
+    field->copy();
+    QCOMPARE(QApplication::clipboard()->text(), text);
+
+    // A short result after it has the field's own font again.
+    form.setText(name, "7");
+    QCOMPARE(field->font(), own);
+    form.setText(name, "");
+    QCOMPARE(field->font(), own);
+}
+
+QTEST_MAIN(GuiLooks)
+#include "test_gui_looks.moc"

@@ -1,0 +1,355 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Starts a real window manager (metacity) and the built program on an X
+// display (the test runs them under Xvfb) and uses the windows as a user
+// does: clicks on the start menu's buttons, a taskbar that activates and
+// minimises windows. Reads back from the window manager the stacking order
+// (_NET_CLIENT_LIST_STACKING, bottom to top) and the windows' states.
+//
+//   windows_under_metacity METACITY PROGRAM
+//
+// Every window comes to the front when it is activated or opened: none of
+// the program's windows is kept above the others. The TIN window and the
+// intersection window have no taskbar or pager entry, except while minimised,
+// so that a minimised window can be found again.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include "support/x11_program.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using x11program::property;
+using x11program::until;
+
+// Long enough for a loaded machine; a window manager answers in milliseconds.
+constexpr auto kWait = 10s;
+
+int failures = 0;
+int passes = 0;
+
+bool check(bool ok, const std::string& what)
+{
+    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what.c_str());
+    (ok ? passes : failures)++;
+    return ok;
+}
+
+Display* d = nullptr;
+
+Window root() { return DefaultRootWindow(d); }
+
+// The managed windows, bottom to top.
+std::vector<Window> stacking()
+{
+    std::vector<Window> out;
+    for (unsigned long w : property(d, root(), "_NET_CLIENT_LIST_STACKING", XA_WINDOW))
+        out.push_back(static_cast<Window>(w));
+    return out;
+}
+
+Window top()
+{
+    const std::vector<Window> s = stacking();
+    return s.empty() ? 0 : s.back();
+}
+
+Window active()
+{
+    const auto a = property(d, root(), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    return a.empty() ? 0 : static_cast<Window>(a[0]);
+}
+
+bool hasState(Window w, const char* state)
+{
+    const Atom a = XInternAtom(d, state, False);
+    for (unsigned long s : property(d, w, "_NET_WM_STATE", XA_ATOM))
+        if (s == a)
+            return true;
+    return false;
+}
+
+bool listed(Window w)
+{
+    return !hasState(w, "_NET_WM_STATE_SKIP_TASKBAR") && !hasState(w, "_NET_WM_STATE_SKIP_PAGER");
+}
+
+bool leftOut(Window w)
+{
+    return hasState(w, "_NET_WM_STATE_SKIP_TASKBAR") && hasState(w, "_NET_WM_STATE_SKIP_PAGER");
+}
+
+// The window on top and active, as the window manager tells it.
+bool inFront(Window w) { return top() == w && active() == w; }
+
+// A window of stacking() that is not among those known.
+Window newWindow(const std::vector<Window>& known)
+{
+    for (Window w : stacking())
+        if (std::find(known.begin(), known.end(), w) == known.end())
+            return w;
+    return 0;
+}
+
+// The X server's time now, read from a property change on a window of our
+// own: a taskbar stamps its requests with the time of the user's click.
+Window stamp = 0;
+Time serverTime()
+{
+    if (!stamp) {
+        stamp = XCreateSimpleWindow(d, root(), 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(d, stamp, PropertyChangeMask);
+    }
+    const Atom a = XInternAtom(d, "VELTRIX_TEST_TIME", False);
+    XChangeProperty(d, stamp, a, XA_CARDINAL, 32, PropModeReplace, nullptr, 0);
+    XEvent e;
+    XWindowEvent(d, stamp, PropertyChangeMask, &e);
+    return e.xproperty.time;
+}
+
+void sendToRoot(Window w, const char* type, long l0, long l1 = 0, long l2 = 0)
+{
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, type, False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = l0;
+    e.xclient.data.l[1] = l1;
+    e.xclient.data.l[2] = l2;
+    XSendEvent(d, root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+}
+
+// What a taskbar does when its entry of the window is clicked, or a pager's
+// or Alt+Tab's choice: asks the window manager to activate it (which
+// restores it if minimised).
+void activate(Window w)
+{
+    sendToRoot(w, "_NET_ACTIVE_WINDOW", 2 /* from a pager */, static_cast<long>(serverTime()),
+               static_cast<long>(active()));
+}
+
+// What a minimise button or a taskbar does.
+void minimise(Window w) { sendToRoot(w, "WM_CHANGE_STATE", IconicState); }
+
+// A click of the first mouse button at a position of the window's client area.
+void click(Window w, int x, int y)
+{
+    int rx = 0, ry = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, w, root(), x, y, &rx, &ry, &child);
+    XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, CurrentTime);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XFlush(d);
+}
+
+// The centres of the start menu's two buttons, in its client area.
+constexpr int kTinButtonX = 32 + 201 / 2, kTinButtonY = 296 + 57 / 2;
+constexpr int kIntersectionButtonX = 272 + 217 / 2, kIntersectionButtonY = 296 + 57 / 2;
+
+pid_t start(const char* path)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        unsetenv("QT_QPA_PLATFORM"); // the real platform of the display
+        execl(path, path, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// Ends a child that is still running.
+void stop(pid_t pid)
+{
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+}
+
+struct Named {
+    Window window;
+    const char* name;
+};
+
+struct Opening {
+    Window window;
+    int x, y; // the menu's button that opens it
+    const char* name;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s METACITY PROGRAM\n", argv[0]);
+        return 2;
+    }
+    d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(d, &eventBase, &errorBase, &major, &minor)) {
+        std::fprintf(stderr, "the X server has no XTest extension\n");
+        return 2;
+    }
+
+    // The window manager first; it is ready once it owns the screen's
+    // window-manager selection and has announced itself on the root window.
+    const pid_t wm = fork();
+    if (wm == 0) {
+        // Its settings in memory: nothing of the user's changes.
+        setenv("GSETTINGS_BACKEND", "memory", 1);
+        execl(argv[1], argv[1], "--sm-disable", "--compositor=none", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const Atom wmSelection =
+        XInternAtom(d, ("WM_S" + std::to_string(DefaultScreen(d))).c_str(), False);
+    if (!check(until(
+                   [&] {
+                       return XGetSelectionOwner(d, wmSelection) != None &&
+                              !property(d, root(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+                   },
+                   kWait),
+               "metacity manages the display")) {
+        stop(wm);
+        return 1;
+    }
+
+    const pid_t program = start(argv[2]);
+    int status = 0;
+    const auto fail = [&] {
+        stop(program);
+        stop(wm);
+        std::printf("%d passed, %d failed\n", passes, failures);
+        return 1;
+    };
+
+    // At start: the start menu alone, in front.
+    if (!check(until([] { return stacking().size() == 1 && inFront(stacking()[0]); }, kWait),
+               "the start menu opens in front"))
+        return fail();
+    const Window menu = stacking()[0];
+    check(listed(menu), "it has a taskbar entry");
+
+    // The TIN window, opened from the menu, comes to the front.
+    click(menu, kTinButtonX, kTinButtonY);
+    if (!check(until([&] { return newWindow({menu}) != 0; }, kWait),
+               "the menu opens the TIN window"))
+        return fail();
+    const Window tin = newWindow({menu});
+    check(until([&] { return inFront(tin); }, kWait), "the TIN window opens in front");
+    check(until([&] { return leftOut(tin); }, kWait),
+          "the TIN window has no taskbar or pager entry");
+
+    // The menu, activated, comes above it: the TIN window is not kept above
+    // the program's other windows.
+    activate(menu);
+    check(until([&] { return inFront(menu); }, kWait),
+          "the menu, activated, comes in front of the TIN window");
+
+    // The intersection window, opened from the menu, comes above both.
+    click(menu, kIntersectionButtonX, kIntersectionButtonY);
+    if (!check(until(
+                   [&] {
+                       return newWindow({menu, tin}) != 0;
+                   },
+                   kWait),
+               "the menu opens the intersection window"))
+        return fail();
+    const Window mainForm = newWindow({menu, tin});
+    check(until([&] { return inFront(mainForm); }, kWait),
+          "the intersection window opens in front of the TIN window and the menu");
+    check(until([&] { return leftOut(mainForm); }, kWait),
+          "the intersection window has no taskbar or pager entry");
+
+    // Each window, activated, comes to the front.
+    const Named order[] = {{tin, "the TIN window"},
+                           {menu, "the menu"},
+                           {mainForm, "the intersection window"},
+                           {tin, "the TIN window"}};
+    for (const Named& n : order) {
+        activate(n.window);
+        check(until([&] { return inFront(n.window); }, kWait),
+              std::string(n.name) + ", activated, comes to the front");
+    }
+
+    // Opened again from the menu, an open window comes to the front.
+    const Opening again[] = {
+        {mainForm, kIntersectionButtonX, kIntersectionButtonY, "the intersection window"},
+        {tin, kTinButtonX, kTinButtonY, "the TIN window"}};
+    for (const Opening& o : again) {
+        activate(menu);
+        if (until([&] { return inFront(menu); }, kWait))
+            click(menu, o.x, o.y);
+        check(until([&] { return inFront(o.window); }, kWait),
+              std::string(o.name) + ", opened again from the menu, comes to the front");
+    }
+    check(stacking().size() == 3, "still three windows");
+
+    // Minimised, the intersection window has a taskbar entry; restored from
+    // it, none again.
+    minimise(mainForm);
+    check(until([&] { return hasState(mainForm, "_NET_WM_STATE_HIDDEN") && listed(mainForm); },
+                kWait),
+          "the minimised intersection window has a taskbar and a pager entry");
+    activate(mainForm);
+    check(until([&] { return !hasState(mainForm, "_NET_WM_STATE_HIDDEN") && leftOut(mainForm); },
+                kWait),
+          "restored from its entry, it has none again");
+    check(until([&] { return inFront(mainForm); }, kWait), "and stands in front");
+
+    // Minimised and opened from the menu, it is shown in front, again
+    // without an entry.
+    minimise(mainForm);
+    check(until([&] { return hasState(mainForm, "_NET_WM_STATE_HIDDEN") && listed(mainForm); },
+                kWait),
+          "minimised again, it has its entries again");
+    activate(menu);
+    if (until([&] { return inFront(menu); }, kWait))
+        click(menu, kIntersectionButtonX, kIntersectionButtonY);
+    check(until(
+              [&] {
+                  return !hasState(mainForm, "_NET_WM_STATE_HIDDEN") && inFront(mainForm) &&
+                         leftOut(mainForm);
+              },
+              kWait),
+          "opened from the menu while minimised, it is shown in front, without an entry");
+
+    // The close buttons end the program.
+    for (Window w : {tin, mainForm, menu})
+        x11program::closeWindow(d, w);
+    const bool ended = x11program::exited(program, &status, kWait);
+    check(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0,
+          "closing the three windows ends the program with status 0");
+    if (!ended)
+        stop(program);
+
+    kill(wm, SIGTERM);
+    if (!x11program::exited(wm, &status, kWait))
+        stop(wm);
+    XCloseDisplay(d);
+    std::printf("%d passed, %d failed\n", passes, failures);
+    return failures == 0 ? 0 : 1;
+}
