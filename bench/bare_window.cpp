@@ -5,14 +5,15 @@
 // set-up (style, fonts, its own count of windows) and one window of the start
 // menu's size:
 // - bare_window: the window empty, nothing else;
-// - text_window (VELTRIX_TEXT_WINDOW): the window with two captions, one in
-//   the start menu's font with Greek letters and one in the dialog font, so
-//   that the font system starts as it does for any window with text.
+// - caption_window (VELTRIX_CAPTION_WINDOW): the window with one caption in
+//   Greek in the start menu's font ("Comic Sans MS", 12 points, which
+//   fontconfig gives to its stand-in), so that the font system starts and
+//   draws as it must for any window with text.
 #include "shell/app.h"
 
 #include <QApplication>
 #include <QWidget>
-#ifdef VELTRIX_TEXT_WINDOW
+#ifdef VELTRIX_CAPTION_WINDOW
 #include <QLabel>
 #endif
 
@@ -26,14 +27,12 @@ int main(int argc, char* argv[])
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
     window->resize(536, 483);
-#ifdef VELTRIX_TEXT_WINDOW
-    auto* title = new QLabel(QString::fromUtf8("ΕΠΙΛΥΣΗ ΑΛΛΗΛΟΤΟΜΙΩΝ"), window);
+#ifdef VELTRIX_CAPTION_WINDOW
+    auto* caption = new QLabel(QString::fromUtf8("ΕΠΙΛΥΣΗ ΑΛΛΗΛΟΤΟΜΙΩΝ"), window);
     QFont comic("Comic Sans MS");
     comic.setPointSizeF(12);
-    title->setFont(comic);
-    title->setGeometry(32, 296, 457, 57);
-    auto* caption = new QLabel("about...", window);
-    caption->setGeometry(456, 424, 57, 25);
+    caption->setFont(comic);
+    caption->setGeometry(32, 296, 457, 57);
 #endif
     window->show();
     return QApplication::exec();

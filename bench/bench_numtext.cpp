@@ -8,12 +8,16 @@
 //
 // Each benchmark converts the whole mix once per iteration; the time shown is
 // for the mix, and items/s counts single conversions. After the runs the
-// program prints each rule's time over its baseline's.
+// program prints each rule's time over its baseline's: the ratio of the two
+// benchmarks' medians, and that of a paired measure in which the two take
+// turns (see pairedRatio).
 #include "shell/numtext.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -55,93 +59,96 @@ std::vector<float> singles()
     return out;
 }
 
-void setItems(benchmark::State& state, std::size_t perIteration)
+const std::vector<double>& doubleValues()
 {
-    state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(perIteration));
+    static const std::vector<double> values = doubles();
+    return values;
 }
 
-// ---- reading ------------------------------------------------------------------------
-
-void read_rule(benchmark::State& state)
+const std::vector<float>& singleValues()
 {
-    for (auto _ : state)
-        for (std::string_view t : kTexts) {
-            double v = veltrix::numtext::readNumber(t);
-            benchmark::DoNotOptimize(v);
-        }
-    setItems(state, kTexts.size());
+    static const std::vector<float> values = singles();
+    return values;
 }
 
-void read_from_chars(benchmark::State& state)
+// ---- one pass over the mix ------------------------------------------------------------
+// Each converts the whole mix once: one iteration of a benchmark, and one
+// step of the paired measure below.
+
+void readRulePass()
 {
-    for (auto _ : state)
-        for (std::string_view t : kTexts) {
-            double v = 0;
-            std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
-            benchmark::DoNotOptimize(v);
-        }
-    setItems(state, kTexts.size());
+    for (std::string_view t : kTexts) {
+        double v = veltrix::numtext::readNumber(t);
+        benchmark::DoNotOptimize(v);
+    }
 }
 
-// ---- writing ------------------------------------------------------------------------
-
-void write_double_rule(benchmark::State& state)
+void readFromCharsPass()
 {
-    const std::vector<double> values = doubles();
-    for (auto _ : state)
-        for (double v : values) {
-            std::string s = veltrix::numtext::writeDouble(v);
-            benchmark::DoNotOptimize(s.data());
-            benchmark::ClobberMemory();
-        }
-    setItems(state, values.size());
+    for (std::string_view t : kTexts) {
+        double v = 0;
+        std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+        benchmark::DoNotOptimize(v);
+    }
 }
 
-template <typename Real>
-void write_to_chars(benchmark::State& state, const std::vector<Real>& values,
-                    std::chars_format form, int precision)
+template <typename Real, std::string (*write)(Real), const std::vector<Real>& (*values)()>
+void writeRulePass()
+{
+    for (Real v : values()) {
+        std::string s = write(v);
+        benchmark::DoNotOptimize(s.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+template <typename Real, const std::vector<Real>& (*values)(), std::chars_format form, int precision>
+void toCharsPass()
 {
     std::array<char, 64> buf{};
+    for (Real v : values()) {
+        auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v, form, precision);
+        benchmark::DoNotOptimize(r.ptr);
+        benchmark::ClobberMemory();
+    }
+}
+
+using Pass = void (*)();
+
+std::string writeDouble(double v) { return veltrix::numtext::writeDouble(v); }
+std::string writeSingle(float v) { return veltrix::numtext::writeSingle(v); }
+
+constexpr Pass kReadRule = readRulePass;
+constexpr Pass kReadFromChars = readFromCharsPass;
+constexpr Pass kWriteDoubleRule = writeRulePass<double, writeDouble, doubleValues>;
+constexpr Pass kWriteDoubleGeneral15 = toCharsPass<double, doubleValues, std::chars_format::general, 15>;
+constexpr Pass kWriteDoubleScientific14 =
+    toCharsPass<double, doubleValues, std::chars_format::scientific, 14>;
+constexpr Pass kWriteSingleRule = writeRulePass<float, writeSingle, singleValues>;
+constexpr Pass kWriteSingleGeneral7 = toCharsPass<float, singleValues, std::chars_format::general, 7>;
+constexpr Pass kWriteSingleScientific6 =
+    toCharsPass<float, singleValues, std::chars_format::scientific, 6>;
+
+// ---- the benchmarks -------------------------------------------------------------------
+
+template <Pass pass>
+void run(benchmark::State& state)
+{
+    pass(); // the mix's values made before the timing
     for (auto _ : state)
-        for (Real v : values) {
-            auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v, form, precision);
-            benchmark::DoNotOptimize(r.ptr);
-            benchmark::ClobberMemory();
-        }
-    setItems(state, values.size());
+        pass();
+    state.SetItemsProcessed(state.iterations() *
+                            static_cast<benchmark::IterationCount>(kTexts.size()));
 }
 
-void write_double_general15(benchmark::State& state)
-{
-    write_to_chars(state, doubles(), std::chars_format::general, 15);
-}
-
-void write_double_scientific14(benchmark::State& state)
-{
-    write_to_chars(state, doubles(), std::chars_format::scientific, 14);
-}
-
-void write_single_rule(benchmark::State& state)
-{
-    const std::vector<float> values = singles();
-    for (auto _ : state)
-        for (float v : values) {
-            std::string s = veltrix::numtext::writeSingle(v);
-            benchmark::DoNotOptimize(s.data());
-            benchmark::ClobberMemory();
-        }
-    setItems(state, values.size());
-}
-
-void write_single_general7(benchmark::State& state)
-{
-    write_to_chars(state, singles(), std::chars_format::general, 7);
-}
-
-void write_single_scientific6(benchmark::State& state)
-{
-    write_to_chars(state, singles(), std::chars_format::scientific, 6);
-}
+void read_rule(benchmark::State& state) { run<kReadRule>(state); }
+void read_from_chars(benchmark::State& state) { run<kReadFromChars>(state); }
+void write_double_rule(benchmark::State& state) { run<kWriteDoubleRule>(state); }
+void write_double_general15(benchmark::State& state) { run<kWriteDoubleGeneral15>(state); }
+void write_double_scientific14(benchmark::State& state) { run<kWriteDoubleScientific14>(state); }
+void write_single_rule(benchmark::State& state) { run<kWriteSingleRule>(state); }
+void write_single_general7(benchmark::State& state) { run<kWriteSingleGeneral7>(state); }
+void write_single_scientific6(benchmark::State& state) { run<kWriteSingleScientific6>(state); }
 
 BENCHMARK(read_rule);
 BENCHMARK(read_from_chars);
@@ -151,6 +158,45 @@ BENCHMARK(write_double_scientific14);
 BENCHMARK(write_single_rule);
 BENCHMARK(write_single_general7);
 BENCHMARK(write_single_scientific6);
+
+// ---- the paired measure ---------------------------------------------------------------
+// On a machine shared with other work the speed of the processor changes from
+// one moment to the next, and two benchmarks run seconds apart can see
+// different speeds. Here the rule and its baseline take turns: a round times
+// 32 passes of the one and then 32 of the other (in alternating order), some
+// 20 to 60 microseconds each, so that both see the same machine; the ratio is
+// the median of 4001 rounds' own ratios.
+
+using Clock = std::chrono::steady_clock;
+
+double timePasses(Pass pass)
+{
+    constexpr int kPasses = 32;
+    const auto start = Clock::now();
+    for (int i = 0; i < kPasses; ++i)
+        pass();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double pairedRatio(Pass rule, Pass baseline)
+{
+    constexpr int kRounds = 4001;
+    std::vector<double> ratios;
+    ratios.reserve(kRounds);
+    for (int r = 0; r < kRounds; ++r) {
+        double a = 0, b = 0;
+        if (r % 2 == 0) {
+            a = timePasses(rule);
+            b = timePasses(baseline);
+        } else {
+            b = timePasses(baseline);
+            a = timePasses(rule);
+        }
+        ratios.push_back(a / b);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + kRounds / 2, ratios.end());
+    return ratios[kRounds / 2];
+}
 
 // Shows the runs as usual and keeps each benchmark's time per iteration: the
 // median when the runs are repeated, the single run's otherwise.
@@ -188,15 +234,21 @@ private:
 struct Comparison {
     const char* rule;
     const char* baseline;
+    Pass rulePass;
+    Pass baselinePass;
     const char* what;
 };
 
-constexpr Comparison kComparisons[] = {
-    {"read_rule", "read_from_chars", "readNumber / from_chars"},
-    {"write_double_rule", "write_double_general15", "writeDouble / to_chars general 15"},
-    {"write_double_rule", "write_double_scientific14", "writeDouble / to_chars scientific 14"},
-    {"write_single_rule", "write_single_general7", "writeSingle / to_chars general 7"},
-    {"write_single_rule", "write_single_scientific6", "writeSingle / to_chars scientific 6"},
+const Comparison kComparisons[] = {
+    {"read_rule", "read_from_chars", kReadRule, kReadFromChars, "readNumber / from_chars"},
+    {"write_double_rule", "write_double_general15", kWriteDoubleRule, kWriteDoubleGeneral15,
+     "writeDouble / to_chars general 15"},
+    {"write_double_rule", "write_double_scientific14", kWriteDoubleRule, kWriteDoubleScientific14,
+     "writeDouble / to_chars scientific 14"},
+    {"write_single_rule", "write_single_general7", kWriteSingleRule, kWriteSingleGeneral7,
+     "writeSingle / to_chars general 7"},
+    {"write_single_rule", "write_single_scientific6", kWriteSingleRule, kWriteSingleScientific6,
+     "writeSingle / to_chars scientific 6"},
 };
 
 } // namespace
@@ -211,8 +263,14 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     std::printf("\nrule / baseline (the target, <= 1.5, is against from_chars and to_chars general)\n");
-    for (const Comparison& c : kComparisons)
+    std::printf("  %-40s %9s %7s\n", "", "medians", "paired");
+    for (const Comparison& c : kComparisons) {
+        const double paired = pairedRatio(c.rulePass, c.baselinePass);
         if (reporter.has(c.rule) && reporter.has(c.baseline))
-            std::printf("  %-40s %5.2f\n", c.what, reporter.time(c.rule) / reporter.time(c.baseline));
+            std::printf("  %-40s %9.2f %7.2f\n", c.what,
+                        reporter.time(c.rule) / reporter.time(c.baseline), paired);
+        else
+            std::printf("  %-40s %9s %7.2f\n", c.what, "-", paired);
+    }
     return 0;
 }

@@ -1,13 +1,13 @@
 # SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by scripts/run and scripts/test: the Debian packages the project
-# needs, and their installation when they are missing.
+# Shared by scripts/run, scripts/test and scripts/bench: the Debian packages
+# the project needs, and their installation when they are missing.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # To build the program.
-build_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libx11-dev libxcb1-dev)
+build_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libx11-dev libxcb1-dev libfontconfig-dev)
 # To run it: fonts that cover Greek, and the stand-ins for the fonts that the
 # windows name (Comic Neue for "Comic Sans MS", Liberation Sans for
 # "MS Sans Serif").
@@ -29,6 +29,10 @@ test_packages+=(reuse)
 # To fuzz: clang, and the compiler runtime that holds libFuzzer and the
 # sanitizers (clang only recommends it, and recommendations are not installed).
 test_packages+=(clang libclang-rt-14-dev)
+# To measure (scripts/bench): Google Benchmark, XTest for the clicks, the
+# virtual X server (and xauth for xvfb-run), a D-Bus session bus
+# (dbus-run-session) and callgrind.
+bench_packages=(libbenchmark-dev libxtst-dev xvfb xauth dbus-daemon valgrind)
 
 # ensure_packages PACKAGE... : installs what is missing (as root), or prints
 # the command that installs it and stops.

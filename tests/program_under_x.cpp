@@ -3,11 +3,11 @@
 
 // Starts the built program on an X display (the test runs it under Xvfb) and
 // checks what a user sees: exactly one window, the start menu, at the centre
-// of the screen, without title text and with the program's icon; and that
-// the program ends when that window is closed from its title bar. Arguments
-// after the program's path are given to it: the program has no command line,
-// so toolkit options (-qwindowtitle, -qwindowgeometry, -platform) must change
-// none of this.
+// of the screen, without title text and with the program's icon; that it
+// opened no image-format plug-in to show it; and that the program ends when
+// that window is closed from its title bar. Arguments after the program's
+// path are given to it: the program has no command line, so toolkit options
+// (-qwindowtitle, -qwindowgeometry, -platform) must change none of this.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,6 +58,27 @@ std::vector<Window> shownWindows(Display* d)
 }
 
 using x11program::property;
+
+// The image-format plug-ins (gif, ico, jpeg, svg, ...) that the process has
+// loaded: the program's own pictures are PNG, read without asking them.
+std::vector<std::string> imageFormatPlugins(pid_t pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::vector<std::string> found;
+    std::string line;
+    while (std::getline(maps, line)) {
+        const auto at = line.find("/imageformats/");
+        if (at == std::string::npos)
+            continue;
+        const std::string file = line.substr(line.find_last_of('/') + 1);
+        bool known = false;
+        for (const std::string& f : found)
+            known = known || f == file;
+        if (!known)
+            found.push_back(file);
+    }
+    return found;
+}
 
 } // namespace
 
@@ -122,6 +144,12 @@ int main(int argc, char* argv[])
         return false;
     };
     check(has(16) && has(32) && has(48), "its icon has images of 16, 32 and 48 pixels");
+
+    std::string plugins;
+    for (const std::string& p : imageFormatPlugins(pid))
+        plugins += " " + p;
+    check(plugins.empty(), "no image-format plug-in is loaded to show it (" +
+                               (plugins.empty() ? std::string("none") : plugins.substr(1)) + ")");
 
     // Close it as a window manager's close button does.
     x11program::closeWindow(d, menu);

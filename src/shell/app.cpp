@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef VELTRIX_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace veltrix::shell {
 
 namespace {
@@ -37,6 +41,52 @@ std::vector<std::string> toolkitArguments(int argc, const char* const* argv, con
     }
     return arguments;
 }
+
+#ifdef VELTRIX_FONTCONFIG
+
+namespace {
+
+bool namesCacheFolder(FcConfig* config)
+{
+    FcStrList* folders = FcConfigGetCacheDirs(config);
+    if (!folders)
+        return false;
+    const bool any = FcStrListNext(folders) != nullptr;
+    FcStrListDone(folders);
+    return any;
+}
+
+} // namespace
+
+FcConfig* loadFontConfiguration()
+{
+    FcConfig* config = FcConfigCreate();
+    if (!config)
+        return nullptr;
+    if (!FcConfigParseAndLoad(config, nullptr, FcTrue) || !namesCacheFolder(config) ||
+        !FcConfigBuildFonts(config)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
+void setUpFontconfig()
+{
+    FcConfig* config = loadFontConfiguration();
+    if (!config)
+        return;
+    // The current configuration holds a reference of its own.
+    FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+}
+
+#else
+
+FcConfig* loadFontConfiguration() { return nullptr; }
+void setUpFontconfig() {}
+
+#endif
 
 void setUpApplication(QApplication& app)
 {

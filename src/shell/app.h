@@ -10,6 +10,7 @@
 #include <vector>
 
 class QApplication;
+typedef struct _FcConfig FcConfig; // fontconfig's, where the platform has it
 
 namespace veltrix::shell {
 
@@ -34,6 +35,20 @@ Desktop desktopOfThisProcess();
 // stays theirs.
 std::vector<std::string> toolkitArguments(int argc, const char* const* argv,
                                           const Desktop& desktop);
+
+// fontconfig's configuration as FcInit would make it, with its fonts: the
+// configuration file (FONTCONFIG_FILE, or fonts.conf) and everything it
+// includes. FcInit also reads the sample files of conf.avail, which only
+// fontconfig's own tools list and which change no answer; that is about a
+// third of its work at start-up. Null where fontconfig is not used, or where
+// FcInit would do more than read the file (no file, or no cache folder
+// named in it, for which it has fallbacks of its own).
+FcConfig* loadFontConfiguration();
+
+// Makes that configuration fontconfig's current one, so that Qt's font
+// database finds it made; where there is none, FcInit runs as usual when Qt
+// first asks. Called once, before the QApplication is created.
+void setUpFontconfig();
 
 // The style, and the fonts that stand in for the windows' own where the
 // machine lacks them. Called once, before the first window is created.

@@ -13,6 +13,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Before Qt's font database, which would otherwise start fontconfig the
+    // long way.
+    veltrix::shell::setUpFontconfig();
     // The program takes no command line: the toolkit sees the program's name
     // and nothing that the user typed after it.
     std::vector<std::string> arguments =

@@ -54,7 +54,7 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), controls_(this)
 
     controls_.add(kControls);
     auto* picture = controls_.get<QLabel>(Picture1);
-    picture->setPixmap(QPixmap(":/veltrix/logo.png"));
+    picture->setPixmap(programLogo());
     picture->setFocusPolicy(Qt::StrongFocus);
     controls_.describe(kDescriptions);
 
