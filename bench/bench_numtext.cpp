@@ -17,8 +17,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -34,12 +34,30 @@ namespace {
 // discrepancies, small integers and negative values. Each text is one that
 // std::from_chars reads too: no blanks and no leading "+".
 constexpr std::array<std::string_view, 24> kTexts = {
-    "412345.678",       "4523456.789",   "410987.12",      "4519876.5",
-    "-1234.567",        "-4523456.789",  "129.1628",       "50.0000018845267",
-    "399.9999",         "200",           "87.654321",      "-12.5",
-    "0.00009775118",    "1.5E-06",       "-0.0325",        "2.5e-07",
-    "0",                "1",             "7",              "42",
-    "-3",               "100",           "1E+15",          "0.1",
+    "412345.678",
+    "4523456.789",
+    "410987.12",
+    "4519876.5",
+    "-1234.567",
+    "-4523456.789",
+    "129.1628",
+    "50.0000018845267",
+    "399.9999",
+    "200",
+    "87.654321",
+    "-12.5",
+    "0.00009775118",
+    "1.5E-06",
+    "-0.0325",
+    "2.5e-07",
+    "0",
+    "1",
+    "7",
+    "42",
+    "-3",
+    "100",
+    "1E+15",
+    "0.1",
 };
 
 std::vector<double> doubles()
@@ -102,7 +120,8 @@ void writeRulePass()
     }
 }
 
-template <typename Real, const std::vector<Real>& (*values)(), std::chars_format form, int precision>
+template <typename Real, const std::vector<Real>& (*values)(), std::chars_format form,
+          int precision>
 void toCharsPass()
 {
     std::array<char, 64> buf{};
@@ -121,11 +140,13 @@ std::string writeSingle(float v) { return veltrix::numtext::writeSingle(v); }
 constexpr Pass kReadRule = readRulePass;
 constexpr Pass kReadFromChars = readFromCharsPass;
 constexpr Pass kWriteDoubleRule = writeRulePass<double, writeDouble, doubleValues>;
-constexpr Pass kWriteDoubleGeneral15 = toCharsPass<double, doubleValues, std::chars_format::general, 15>;
+constexpr Pass kWriteDoubleGeneral15 =
+    toCharsPass<double, doubleValues, std::chars_format::general, 15>;
 constexpr Pass kWriteDoubleScientific14 =
     toCharsPass<double, doubleValues, std::chars_format::scientific, 14>;
 constexpr Pass kWriteSingleRule = writeRulePass<float, writeSingle, singleValues>;
-constexpr Pass kWriteSingleGeneral7 = toCharsPass<float, singleValues, std::chars_format::general, 7>;
+constexpr Pass kWriteSingleGeneral7 =
+    toCharsPass<float, singleValues, std::chars_format::general, 7>;
 constexpr Pass kWriteSingleScientific6 =
     toCharsPass<float, singleValues, std::chars_format::scientific, 6>;
 
@@ -262,7 +283,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\nrule / baseline (the target, <= 1.5, is against from_chars and to_chars general)\n");
+    std::printf(
+        "\nrule / baseline (the target, <= 1.5, is against from_chars and to_chars general)\n");
     std::printf("  %-40s %9s %7s\n", "", "medians", "paired");
     for (const Comparison& c : kComparisons) {
         const double paired = pairedRatio(c.rulePass, c.baselinePass);

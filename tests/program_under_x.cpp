@@ -109,7 +109,8 @@ int main(int argc, char* argv[])
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     windows = shownWindows(d);
-    check(windows.size() == 1, "exactly one window at start (" + std::to_string(windows.size()) + ")");
+    check(windows.size() == 1,
+          "exactly one window at start (" + std::to_string(windows.size()) + ")");
     if (windows.empty()) {
         kill(pid, SIGKILL);
         return 1;
@@ -118,9 +119,9 @@ int main(int argc, char* argv[])
 
     XWindowAttributes a;
     XGetWindowAttributes(d, menu, &a);
-    check(a.width == 536 && a.height == 483,
-          "the start menu's client area is 536 x 483 (" + std::to_string(a.width) + " x " +
-              std::to_string(a.height) + ")");
+    check(a.width == 536 && a.height == 483, "the start menu's client area is 536 x 483 (" +
+                                                 std::to_string(a.width) + " x " +
+                                                 std::to_string(a.height) + ")");
     const int screenW = DisplayWidth(d, DefaultScreen(d));
     const int screenH = DisplayHeight(d, DefaultScreen(d));
     check(std::abs(a.x + a.width / 2 - screenW / 2) <= 1 &&

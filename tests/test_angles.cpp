@@ -130,7 +130,8 @@ void Angles::coincidentPoints()
     RecordingSink sink;
     const double x = 412345.678, y = 4523456.789;
     QCOMPARE_EXACT(YPOLOGISMOS_G(x, y, x, y, sink), 0.0f);
-    QVERIFY((sink.shown == std::vector<Message>{{"ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ", "ΥΠΟΛΟΓΙΣΜΟΣ ΑΛΛΗΛΟΤΟΜΙΑΣ"}}));
+    QVERIFY(
+        (sink.shown == std::vector<Message>{{"ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ", "ΥΠΟΛΟΓΙΣΜΟΣ ΑΛΛΗΛΟΤΟΜΙΑΣ"}}));
     // Points that differ at all are not coincident.
     const double next = std::nextafter(x, 0.0);
     QCOMPARE_EXACT(YPOLOGISMOS_G(x, y, next, y, sink), 4.71238518f);
@@ -192,7 +193,8 @@ void Angles::closureOfTypedAndCompletedSets()
             const float x = stored(grads(p)), y = stored(grads(q)), z = stored(grads(r));
             const float sum = single((double(x) + double(y)) + double(z));
             if (!closes(sum, circle, x, y, z))
-                QFAIL(("typed set refused: " + std::to_string(p) + " " + std::to_string(q)).c_str());
+                QFAIL(
+                    ("typed set refused: " + std::to_string(p) + " " + std::to_string(q)).c_str());
             // The same set a thousandth of a grad off.
             const float off = stored(grads(r) + 0.001);
             if (closes(single((double(x) + double(y)) + double(off)), circle, x, y, off))
@@ -208,7 +210,8 @@ void Angles::closureOfTypedAndCompletedSets()
             continue;
         const float sum = single((double(x) + double(y)) + double(z));
         if (!closes(sum, circle, x, y, z))
-            QFAIL(("completed set refused: " + testsupport::show(x) + " " + testsupport::show(y)).c_str());
+            QFAIL(("completed set refused: " + testsupport::show(x) + " " + testsupport::show(y))
+                      .c_str());
     }
 }
 

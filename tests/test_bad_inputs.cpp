@@ -53,11 +53,15 @@ void BadInputs::inEveryField_data()
     QTest::newRow("1e400") << QByteArray("1e400");
     QTest::newRow("-1e400") << QByteArray("-1e400");
     QTest::newRow("1e-400") << QByteArray("1e-400");
-    QTest::newRow("NUL characters") << QByteArray("\0" "12\0" "5", 5);
+    QTest::newRow("NUL characters") << QByteArray("\0"
+                                                  "12\0"
+                                                  "5",
+                                                  5);
     QTest::newRow("arabic-indic digits") << QByteArray("\xD9\xA1\xD9\xA2\xD9\xA3");
     QTest::newRow("fullwidth digits") << QByteArray("\xEF\xBC\x91\xEF\xBC\x92");
     QTest::newRow("greek letters") << QByteArray("Χ=αβγ");
-    QTest::newRow("right-to-left mark") << QByteArray("\xE2\x80\x8F" "12.5");
+    QTest::newRow("right-to-left mark") << QByteArray("\xE2\x80\x8F"
+                                                      "12.5");
     QTest::newRow("huge") << QByteArray("1e300");
     QTest::newRow("huge, negative") << QByteArray("-1.7976931348623157e308");
     QTest::newRow("tiny") << QByteArray("1e-300");
@@ -93,7 +97,8 @@ void BadInputs::wholeSets_data()
     QTest::newRow("TIN, collinear vertices")
         << 0 << QStringList{"0", "0", "1", "1", "1", "2", "3", "3", "3", "1", "2"};
     QTest::newRow("TIN, huge and tiny")
-        << 0 << QStringList{"1e300", "1e-300", "1", "-1e300", "1e-300", "2", "0", "1e300", "3", "1", "1"};
+        << 0 << QStringList{"1e300", "1e-300", "1", "-1e300", "1e-300", "2",
+                            "0",     "1e300",  "3", "1",      "1"};
     QTest::newRow("forward, all empty") << 1 << QStringList(6, "");
     QTest::newRow("forward, coincident") << 1 << QStringList{"7", "7", "7", "7", "50", "60"};
     QTest::newRow("forward, huge coordinates")
@@ -108,7 +113,8 @@ void BadInputs::wholeSets_data()
     QTest::newRow("resection, all coincident")
         << 3 << QStringList{"1", "1", "1", "1", "1", "1", "100", "150", ""};
     QTest::newRow("resection, collinear")
-        << 3 << QStringList{"-50", "80", "0", "80", "50", "80", "29.44228", "48.13241", "322.42531"};
+        << 3
+        << QStringList{"-50", "80", "0", "80", "50", "80", "29.44228", "48.13241", "322.42531"};
     QTest::newRow("resection, huge coordinates")
         << 3 << QStringList{"0", "1e308", "1e308", "-1e308", "-1e308", "-1e308", "129", "145", ""};
     QTest::newRow("resection, tiny triangle")

@@ -131,21 +131,23 @@ private slots:
 
 void Commands::forwardToTheDigit_data()
 {
-    QTest::addColumn<QStringList>("fields"); // XA, YA, XB, YB, alpha, beta
+    QTest::addColumn<QStringList>("fields");  // XA, YA, XB, YB, alpha, beta
     QTest::addColumn<QStringList>("written"); // LM, then the six result fields, in this order
 
     // The angles are stored in single precision, so the angle at M is not 90.
     QTest::newRow("A below B, 50/60")
         << QStringList{"1000", "1000", "1100", "1050", "50", "60"}
         << QStringList{"89.9999988896835", "1028.95964597913", "1086.87874028272",
-                       "1028.95954822795", "1086.87857923367", "0.00009775118", "0.0001610491"};
+                       "1028.95954822795", "1086.87857923367", "0.00009775118",
+                       "0.0001610491"};
     // |sin beta / sin(alpha + beta)| x D_A, the quotient first: the product
     // |sin beta x D_A / sin(alpha + beta)| would end X of M in ...289.
     QTest::newRow("survey coordinates, the quotient of the sines first")
-        << QStringList{"299318.762", "3977384.490", "297877.289", "3976369.755", "48.0091",
-                       "31.6688"}
-        << QStringList{"120.322101009531", "299139.89215129", "3976516.77878539",
-                       "299139.884315668", "3976516.78723841", "0.007835622", "0.008453012"};
+        << QStringList{"299318.762",  "3977384.490", "297877.289",
+                       "3976369.755", "48.0091",     "31.6688"}
+        << QStringList{"120.322101009531", "299139.89215129",  "3976516.77878539",
+                       "299139.884315668", "3976516.78723841", "0.007835622",
+                       "0.008453012"};
 }
 
 void Commands::forwardToTheDigit()
@@ -170,6 +172,7 @@ void Commands::forwardToTheDigit()
     QVERIFY(w.unknownControls().empty());
 }
 
+// clang-format off
 void Commands::forwardNearTheHalfCircle_data()
 {
     QTest::addColumn<QString>("alpha");
@@ -187,6 +190,7 @@ void Commands::forwardNearTheHalfCircle_data()
     QTest::newRow("100/100.00001 rounds to the same sum")
         << "100" << "100.00001" << "-0.0000151272121946634" << -1e-5 << 1e-5;
 }
+// clang-format on
 
 void Commands::forwardNearTheHalfCircle()
 {
@@ -208,6 +212,7 @@ void Commands::forwardNearTheHalfCircle()
         QVERIFY(std::isfinite(number(w, f)) && w.current(f) != "123.4");
 }
 
+// clang-format off
 void Commands::forwardRefused_data()
 {
     QTest::addColumn<QString>("alpha");
@@ -218,6 +223,7 @@ void Commands::forwardRefused_data()
     QTest::newRow("alpha beyond the single range") << "3e40" << "10";
     QTest::newRow("beta beyond the single range, negative") << "10" << "-1e400";
 }
+// clang-format on
 
 void Commands::forwardRefused()
 {
@@ -230,8 +236,8 @@ void Commands::forwardRefused()
     forwardIntersection(w, s);
     // Nothing is written, the angle at M included.
     QVERIFY(w.controls() == before);
-    QCOMPARE(w.log(), std::vector<std::string>{testsupport::error("ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ",
-                                                                  "ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ")});
+    QCOMPARE(w.log(), std::vector<std::string>{
+                          testsupport::error("ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ", "ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ")});
 }
 
 void Commands::forwardWithoutSolution_data()
@@ -289,6 +295,7 @@ void Commands::resultsDoNotDependOnTheRecord()
 
 // ---- side intersection -------------------------------------------------------
 
+// clang-format off
 void Commands::side_data()
 {
     QTest::addColumn<QString>("alpha");
@@ -327,6 +334,7 @@ void Commands::side_data()
                                             << "69.999996567053" << QVector<double>{}
                                             << QVector<double>{0.00021, 0.00025};
 }
+// clang-format on
 
 void Commands::side()
 {
@@ -361,6 +369,7 @@ void Commands::side()
     QCOMPARE(w.current(DYY_B), numtext::writeSingle(float(std::fabs(s.YM2 - s.YM1))));
 }
 
+// clang-format off
 void Commands::sideWithoutSolution_data()
 {
     QTest::addColumn<QString>("alpha");
@@ -383,6 +392,7 @@ void Commands::sideWithoutSolution_data()
         << "" << "200" << "170" << "ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ"
         << Shown{{AA_B, "-170.000000336106"}, {BB_B, "170.000000336106"}} + emptied(kSideOut);
 }
+// clang-format on
 
 void Commands::sideWithoutSolution()
 {
@@ -423,8 +433,8 @@ void Commands::resection_data()
     QTest::newRow("M inside, gamma completed")
         << (kTriangle + QStringList{"129.1628", "145.0897", ""}) << inside
         << QVector<double>{480, 500} << 0.001
-        << Shown{{CCC_B, "125.747501245466"}, {LA, "62.5666498800543"},
-                 {LB, "74.8667077779982"}, {LC, "62.5666422909488"},
+        << Shown{{CCC_B, "125.747501245466"},  {LA, "62.5666498800543"},
+                 {LB, "74.8667077779982"},     {LC, "62.5666422909488"},
                  {XXXM_B, "479.999949731894"}, {YYYM_B, "500.000023272271"}};
     QTest::newRow("M inside, gamma typed")
         << (kTriangle + QStringList{"129.1628", "145.0897", "125.7475"}) << inside
@@ -502,8 +512,8 @@ void Commands::resectionRefused()
     intersection::resection(w, s);
     // Nothing on the tab changes, "....?" included.
     QVERIFY(w.controls() == before);
-    QCOMPARE(w.log(), std::vector<std::string>{testsupport::error("ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ",
-                                                                  "ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ")});
+    QCOMPARE(w.log(), std::vector<std::string>{
+                          testsupport::error("ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ", "ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ")});
 }
 
 void Commands::resectionCompletion_data()
@@ -543,25 +553,25 @@ void Commands::resectionWithoutSolution_data()
     QTest::addColumn<int>("bearingMessages");
     QTest::addColumn<bool>("triangleShown"); // LA, LB, LC written before the refusal
 
-    QTest::newRow("A = B") << QStringList{"500", "1000", "500", "1000", "100", "200", "129.1628",
-                                          "145.0897", ""}
+    QTest::newRow("A = B") << QStringList{"500", "1000",     "500",      "1000", "100",
+                                          "200", "129.1628", "145.0897", ""}
                            << 2 << true;
-    QTest::newRow("A = C") << QStringList{"500", "1000", "900", "300", "500", "1000", "129.1628",
-                                          "145.0897", ""}
+    QTest::newRow("A = C") << QStringList{"500",  "1000",     "900",      "300", "500",
+                                          "1000", "129.1628", "145.0897", ""}
                            << 1 << true;
-    QTest::newRow("B = C") << QStringList{"500", "1000", "900", "300", "900", "300", "129.1628",
-                                          "145.0897", ""}
+    QTest::newRow("B = C") << QStringList{"500", "1000",     "900",      "300", "900",
+                                          "300", "129.1628", "145.0897", ""}
                            << 1 << true;
     // The true station is near (-29.62, 142.66); the weights would give (2.23, 80).
     QTest::newRow("collinear known points")
-        << QStringList{"-50", "80", "0", "80", "50", "80", "29.44228", "48.13241", "322.42531"}
-        << 0 << true;
+        << QStringList{"-50", "80", "0", "80", "50", "80", "29.44228", "48.13241", "322.42531"} << 0
+        << true;
     // The observed angle at A equals the triangle's: M on the danger circle.
     QTest::newRow("on the danger circle")
         << (kTriangle + QStringList{"62.5666498800543", "145.0897", ""}) << 0 << true;
     QTest::newRow("beyond the double range")
-        << QStringList{"0", "1.7e308", "1.7e308", "-1.7e308", "-1.7e308", "-1.7e308", "129.1628",
-                       "145.0897", ""}
+        << QStringList{"0",        "1.7e308",  "1.7e308",  "-1.7e308", "-1.7e308",
+                       "-1.7e308", "129.1628", "145.0897", ""}
         << 0 << true;
     // Both coordinate differences from A to B beyond the double range: the
     // bearing, and the triangle's angles, have no value.

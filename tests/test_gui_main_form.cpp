@@ -23,22 +23,20 @@
 
 using namespace veltrix;
 using namespace veltrix::intersection::controls;
-using testsupport::qs;
-using testsupport::Shown;
 using testsupport::activate;
 using testsupport::centred;
 using testsupport::MessageCatcher;
+using testsupport::qs;
+using testsupport::Shown;
 
 namespace {
 
 // The input fields of the three tabs, and their result fields.
-const QList<ControlName> kInputFields{XA_B,   YA_B,   XB_B,   YB_B,   A_B,    B_B,
-                                      XXA_B,  YYA_B,  XXB_B,  YYB_B,  AA_B,   MM_B,
-                                      BB_B,   XXXA_B, YYYA_B, XXXB_B, YYYB_B, XXXC_B,
-                                      YYYC_B, AAA_B,  BBB_B,  CCC_B};
-const QList<ControlName> kResultFields{XM1_B,  YM1_B,  XM2_B,  YM2_B,  DX_B,
-                                       DY_B,   XXM1_B, YYM1_B, XXM2_B, YYM2_B,
-                                       DXX_B,  DYY_B,  XXXM_B, YYYM_B};
+const QList<ControlName> kInputFields{XA_B,   YA_B,   XB_B,   YB_B,  A_B,   B_B,    XXA_B,  YYA_B,
+                                      XXB_B,  YYB_B,  AA_B,   MM_B,  BB_B,  XXXA_B, YYYA_B, XXXB_B,
+                                      YYYB_B, XXXC_B, YYYC_B, AAA_B, BBB_B, CCC_B};
+const QList<ControlName> kResultFields{XM1_B,  YM1_B,  XM2_B,  YM2_B, DX_B,  DY_B,   XXM1_B,
+                                       YYM1_B, XXM2_B, YYM2_B, DXX_B, DYY_B, XXXM_B, YYYM_B};
 
 int tabOf(ControlName field)
 {
@@ -194,21 +192,17 @@ void GuiMainForm::layout_data()
 
     QTest::newRow("tab control") << SSTab1 << Main_Form << QRect(16, 24, 633, 417) << "";
     QTest::newRow("exit") << Command1 << Main_Form << QRect(480, 464, 161, 41) << "έξοδος";
-    QTest::newRow("tab 0 results") << Frame3 << SSTab1 << QRect(8, 48, 473, 121)
-                                   << "ΑΠΟΤΕΛΕΣΜΑΤΑ";
+    QTest::newRow("tab 0 results") << Frame3 << SSTab1 << QRect(8, 48, 473, 121) << "ΑΠΟΤΕΛΕΣΜΑΤΑ";
     QTest::newRow("tab 0 data") << Frame1 << SSTab1 << QRect(16, 176, 585, 233) << "ΔΕΔΟΜΕΝΑ";
     QTest::newRow(RUN1.c_str()) << RUN1 << SSTab1 << QRect(488, 80, 113, 41) << "ΥΠΟΛΟΓΙΣΜΟΣ";
     QTest::newRow(XA_B.c_str()) << XA_B << Frame1 << QRect(32, 128, 97, 19) << "";
     QTest::newRow(B_B.c_str()) << B_B << Frame1 << QRect(384, 192, 57, 19) << "";
     QTest::newRow(LM.c_str()) << LM << Frame1 << QRect(256, 56, 49, 17) << ".....?";
     QTest::newRow(XM2_B.c_str()) << XM2_B << Frame5 << QRect(40, 24, 97, 19) << "";
-    QTest::newRow("discrepancy frame") << Frame6 << Frame3 << QRect(320, 24, 121, 81)
-                                       << "ΣΦΑΛΜΑ";
-    QTest::newRow("tab 1 results") << Frame7 << SSTab1 << QRect(8, 40, 481, 121)
-                                   << "ΑΠΟΤΕΛΕΣΜΑΤΑ";
-    QTest::newRow("solution with beta on the left") << Frame10 << Frame7
-                                                    << QRect(16, 24, 145, 81)
-                                                    << "ΕΠΙΛΥΣΗ ΜΕ ΓΩΝΙΑ β";
+    QTest::newRow("discrepancy frame") << Frame6 << Frame3 << QRect(320, 24, 121, 81) << "ΣΦΑΛΜΑ";
+    QTest::newRow("tab 1 results") << Frame7 << SSTab1 << QRect(8, 40, 481, 121) << "ΑΠΟΤΕΛΕΣΜΑΤΑ";
+    QTest::newRow("solution with beta on the left")
+        << Frame10 << Frame7 << QRect(16, 24, 145, 81) << "ΕΠΙΛΥΣΗ ΜΕ ΓΩΝΙΑ β";
     QTest::newRow(MM_B.c_str()) << MM_B << Frame13 << QRect(264, 64, 57, 19) << "";
     QTest::newRow(DYY_B.c_str()) << DYY_B << Frame9 << QRect(32, 48, 81, 19) << "";
     QTest::newRow(RUN2.c_str()) << RUN2 << SSTab1 << QRect(496, 80, 113, 41) << "ΥΠΟΛΟΓΙΣΜΟΣ";
@@ -217,8 +211,8 @@ void GuiMainForm::layout_data()
     QTest::newRow(AAA_B.c_str()) << AAA_B << Frame16 << QRect(176, 208, 55, 19) << "";
     QTest::newRow(LA.c_str()) << LA << Frame16 << QRect(152, 88, 33, 17) << "....?";
     QTest::newRow(LC.c_str()) << LC << Frame16 << QRect(72, 240, 33, 17) << ".....?";
-    QTest::newRow("tab 2 results") << Frame8 << SSTab1 << QRect(416, 120, 185, 121)
-                                   << "ΑΠΟΤΕΛΕΣΜΑΤΑ";
+    QTest::newRow("tab 2 results")
+        << Frame8 << SSTab1 << QRect(416, 120, 185, 121) << "ΑΠΟΤΕΛΕΣΜΑΤΑ";
     QTest::newRow(XXXM_B.c_str()) << XXXM_B << Frame8 << QRect(48, 48, 113, 19) << "";
 }
 
@@ -274,10 +268,10 @@ void GuiMainForm::looks()
 void GuiMainForm::enterAndLeave_data()
 {
     QTest::addColumn<ControlName>("name");
-    QTest::addColumn<ControlName>("next"); // where Enter moves the focus; none: it stays
-    QTest::addColumn<bool>("runs");        // Enter runs the tab's command
-    QTest::addColumn<bool>("normalised");  // leaving rewrites the text with its number
-    QTest::addColumn<QString>("left");     // the text after leaving the field
+    QTest::addColumn<ControlName>("next");   // where Enter moves the focus; none: it stays
+    QTest::addColumn<bool>("runs");          // Enter runs the tab's command
+    QTest::addColumn<bool>("normalised");    // leaving rewrites the text with its number
+    QTest::addColumn<QString>("left");       // the text after leaving the field
     QTest::addColumn<QString>("afterEnter"); // for the fields that stay focused
 
     const QString n = "7.5";
@@ -290,15 +284,17 @@ void GuiMainForm::enterAndLeave_data()
     row(XB_B, YB_B);
     row(YB_B, A_B);
     row(A_B, B_B);
-    QTest::newRow("beta runs the forward intersection") << B_B << ControlName() << true << true << n << typed;
+    QTest::newRow("beta runs the forward intersection")
+        << B_B << ControlName() << true << true << n << typed;
     row(XXA_B, YYA_B);
     row(YYA_B, XXB_B);
     row(XXB_B, YYB_B);
     row(YYB_B, AA_B);
     row(AA_B, MM_B);
-    QTest::newRow("mu runs the side intersection, keeps its text") << MM_B << ControlName() << true << false << typed
-                                               << typed;
-    QTest::newRow("beta of the side intersection ignores Enter") << BB_B << ControlName() << false << true << n << typed;
+    QTest::newRow("mu runs the side intersection, keeps its text")
+        << MM_B << ControlName() << true << false << typed << typed;
+    QTest::newRow("beta of the side intersection ignores Enter")
+        << BB_B << ControlName() << false << true << n << typed;
     row(XXXA_B, YYYA_B);
     row(YYYA_B, XXXB_B);
     row(XXXB_B, YYYB_B);
@@ -308,8 +304,9 @@ void GuiMainForm::enterAndLeave_data()
     row(AAA_B, BBB_B);
     row(BBB_B, CCC_B);
     // The resection writes its angles back: gamma as stored, in grads.
-    QTest::newRow("gamma runs the resection") << CCC_B << ControlName() << true << true << "7.49999990322373"
-                                << "7.49999990322373";
+    QTest::newRow("gamma runs the resection")
+        << CCC_B << ControlName() << true << true << "7.49999990322373"
+        << "7.49999990322373";
 }
 
 void GuiMainForm::enterAndLeave()
@@ -394,7 +391,7 @@ void GuiMainForm::resultFieldsCannotBeTypedInto()
     for (ControlName name : kResultFields) {
         QLineEdit* f = field(name);
         QVERIFY(f->isReadOnly());
-        form()->tabs()->setCurrentIndex(kResultFields.indexOf(name) < 6 ? 0
+        form()->tabs()->setCurrentIndex(kResultFields.indexOf(name) < 6    ? 0
                                         : kResultFields.indexOf(name) < 12 ? 1
                                                                            : 2);
         f->setText("1028.95964597913");
@@ -445,28 +442,25 @@ void GuiMainForm::enterRunsTheButtonsCommand_data()
     QTest::addColumn<Shown>("outputs");
 
     QTest::newRow("forward intersection")
-        << Shown{{XA_B, "1000"}, {YA_B, "1000"}, {XB_B, "1100"}, {YB_B, "1050"}, {A_B, "50"},
-                 {B_B, "60"}}
-        << RUN1
-        << Shown{{LM, "89.9999988896835"},     {XM1_B, "1028.95964597913"},
-                 {YM1_B, "1086.87874028272"},  {XM2_B, "1028.95954822795"},
-                 {YM2_B, "1086.87857923367"},  {DX_B, "0.00009775118"},
-                 {DY_B, "0.0001610491"}};
+        << Shown{{XA_B, "1000"}, {YA_B, "1000"}, {XB_B, "1100"},
+                 {YB_B, "1050"}, {A_B, "50"},    {B_B, "60"}}
+        << RUN1 << Shown{{LM, "89.9999988896835"},    {XM1_B, "1028.95964597913"},
+                         {YM1_B, "1086.87874028272"}, {XM2_B, "1028.95954822795"},
+                         {YM2_B, "1086.87857923367"}, {DX_B, "0.00009775118"},
+                         {DY_B, "0.0001610491"}};
     QTest::newRow("side intersection")
         << Shown{{XXA_B, "1000"}, {YYA_B, "1000"}, {XXB_B, "1100"}, {YYB_B, "1050"},
                  {BB_B, "70"},    {AA_B, ""},      {MM_B, "60"}}
-        << RUN2
-        << Shown{{AA_B, "70.0000041561584"},   {BB_B, "69.999996567053"},
-                 {XXM1_B, "1000.93484793668"}, {YYM1_B, "1123.13029461574"},
-                 {XXM2_B, "1000.93464175358"}, {YYM2_B, "1123.13004665618"}};
-    QTest::newRow("resection")
-        << Shown{{XXXA_B, "500"}, {YYYA_B, "1000"},     {XXXB_B, "900"},
-                 {YYYB_B, "300"}, {XXXC_B, "100"},      {YYYC_B, "200"},
-                 {AAA_B, "129.1628"}, {BBB_B, "145.0897"}, {CCC_B, ""}}
-        << RUN3
-        << Shown{{CCC_B, "125.747501245466"}, {LA, "62.5666498800543"},
-                 {LB, "74.8667077779982"},    {LC, "62.5666422909488"},
-                 {XXXM_B, "479.999949731894"}, {YYYM_B, "500.000023272271"}};
+        << RUN2 << Shown{{AA_B, "70.0000041561584"},   {BB_B, "69.999996567053"},
+                         {XXM1_B, "1000.93484793668"}, {YYM1_B, "1123.13029461574"},
+                         {XXM2_B, "1000.93464175358"}, {YYM2_B, "1123.13004665618"}};
+    QTest::newRow("resection") << Shown{{XXXA_B, "500"},     {YYYA_B, "1000"},    {XXXB_B, "900"},
+                                        {YYYB_B, "300"},     {XXXC_B, "100"},     {YYYC_B, "200"},
+                                        {AAA_B, "129.1628"}, {BBB_B, "145.0897"}, {CCC_B, ""}}
+                               << RUN3
+                               << Shown{{CCC_B, "125.747501245466"},  {LA, "62.5666498800543"},
+                                        {LB, "74.8667077779982"},     {LC, "62.5666422909488"},
+                                        {XXXM_B, "479.999949731894"}, {YYYM_B, "500.000023272271"}};
 }
 
 void GuiMainForm::enterRunsTheButtonsCommand()
@@ -494,8 +488,9 @@ void GuiMainForm::enterRunsTheButtonsCommand()
         Shown texts;
         for (const auto& out : outputs) {
             QWidget* w = form()->controls().find(out.first);
-            texts.append({out.first, qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
-                                                             : qobject_cast<QLineEdit*>(w)->text()});
+            texts.append({out.first, qobject_cast<QLabel*>(w)
+                                         ? qobject_cast<QLabel*>(w)->text()
+                                         : qobject_cast<QLineEdit*>(w)->text()});
         }
         return texts;
     };
@@ -515,8 +510,12 @@ void GuiMainForm::enterRunsTheButtonsCommand()
 
 void GuiMainForm::refusedAnglesChangeNoResult()
 {
-    for (const auto& [name, text] : Shown{{XA_B, "1000"}, {YA_B, "1000"}, {XB_B, "1100"},
-                                          {YB_B, "1050"}, {A_B, "50"},    {B_B, "60"}})
+    for (const auto& [name, text] : Shown{{XA_B, "1000"},
+                                          {YA_B, "1000"},
+                                          {XB_B, "1100"},
+                                          {YB_B, "1050"},
+                                          {A_B, "50"},
+                                          {B_B, "60"}})
         typeInto(name, text);
     testsupport::pressEnter(field(B_B));
     QStringList results;
@@ -563,8 +562,12 @@ void GuiMainForm::pastingAMegabyte()
     QVERIFY(x->text().size() > 1000);
     testsupport::pressEnter(x);
     QCOMPARE(x->text(), QString("1.79769313486232E+308"));
-    for (const auto& [name, text] : Shown{{YYA_B, "1000"}, {XXB_B, "1100"}, {YYB_B, "1050"},
-                                          {AA_B, ""},      {MM_B, "60"},    {BB_B, "70"}})
+    for (const auto& [name, text] : Shown{{YYA_B, "1000"},
+                                          {XXB_B, "1100"},
+                                          {YYB_B, "1050"},
+                                          {AA_B, ""},
+                                          {MM_B, "60"},
+                                          {BB_B, "70"}})
         typeInto(name, text);
     MessageCatcher catcher;
     testsupport::pressEnter(field(MM_B));
@@ -589,17 +592,17 @@ void GuiMainForm::screenReadersCanNameEveryControl()
     QCOMPARE(testsupport::spokenName(label(LB)), QString("γωνία τριγώνου στο Β"));
 }
 
-void GuiMainForm::captionsShowWhole()
-{
-    QCOMPARE(testsupport::cutCaptions(form()), QStringList());
-}
+void GuiMainForm::captionsShowWhole() { QCOMPARE(testsupport::cutCaptions(form()), QStringList()); }
 
 void GuiMainForm::longResultShowsItsLeadingDigits()
 {
     // A result wider than its field shows its first digits, not its last.
-    for (const auto& [name, text] : Shown{{XA_B, "412345.678123"}, {YA_B, "4523456.789456"},
-                                          {XB_B, "412375.12"}, {YB_B, "4523460.25"},
-                                          {A_B, "50"}, {B_B, "60"}})
+    for (const auto& [name, text] : Shown{{XA_B, "412345.678123"},
+                                          {YA_B, "4523456.789456"},
+                                          {XB_B, "412375.12"},
+                                          {YB_B, "4523460.25"},
+                                          {A_B, "50"},
+                                          {B_B, "60"}})
         typeInto(name, text);
     testsupport::pressEnter(field(B_B));
     for (ControlName f : kResultFields.mid(0, 4)) {

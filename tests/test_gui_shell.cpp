@@ -25,10 +25,10 @@
 using namespace veltrix;
 namespace mc = veltrix::shell::controls;
 namespace tc = veltrix::tin::controls;
-using testsupport::qs;
 using testsupport::activate;
 using testsupport::centred;
 using testsupport::MessageCatcher;
+using testsupport::qs;
 
 namespace {
 
@@ -113,10 +113,9 @@ void GuiShell::menuAtStart()
     QCOMPARE(shell_->openWindows(), 1);
     QVERIFY(!shell_->tin() && !shell_->intersection());
     QCOMPARE(QApplication::focusWidget(), button(menu->controls(), mc::Command1));
-    const QList<QWidget*> chain{button(menu->controls(), mc::Command1),
-                                button(menu->controls(), mc::Command2),
-                                button(menu->controls(), mc::Command4),
-                                menu->controls().find(mc::Picture1)};
+    const QList<QWidget*> chain{
+        button(menu->controls(), mc::Command1), button(menu->controls(), mc::Command2),
+        button(menu->controls(), mc::Command4), menu->controls().find(mc::Picture1)};
     for (int i = 1; i < chain.size(); ++i)
         QCOMPARE(nextTabStop(chain[i - 1]), chain[i]);
     // Enter on the focused first button opens the TIN window.
@@ -134,8 +133,8 @@ void GuiShell::menuControls_data()
 
     QTest::newRow("title") << mc::Label1 << QRect(136, 16, 265, 41) << "Veltrix 1.01" << 18.0
                            << QColor(255, 255, 192);
-    QTest::newRow("TIN") << mc::Command1 << QRect(32, 296, 201, 57) << "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΣΕ ΤΙΝ"
-                         << 12.0 << QColor(255, 255, 128);
+    QTest::newRow("TIN") << mc::Command1 << QRect(32, 296, 201, 57)
+                         << "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΣΕ ΤΙΝ" << 12.0 << QColor(255, 255, 128);
     QTest::newRow("intersections") << mc::Command2 << QRect(272, 296, 217, 57)
                                    << "ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ " << 12.0 << QColor(255, 255, 128);
     QTest::newRow("about") << mc::Command4 << QRect(456, 424, 57, 25) << "about..." << 6.75
@@ -227,7 +226,8 @@ void GuiShell::closedWindowReopensEmptyAndCentred()
 
 void GuiShell::programEndsWithItsLastWindow_data()
 {
-    QTest::addColumn<QString>("closingOrder"); // m the menu, t the TIN window, i the intersection window
+    QTest::addColumn<QString>(
+        "closingOrder"); // m the menu, t the TIN window, i the intersection window
     QTest::newRow("menu alone") << "m";
     QTest::newRow("menu, TIN, intersection") << "mti";
     QTest::newRow("intersection, menu, TIN") << "imt";
@@ -249,7 +249,7 @@ void GuiShell::programEndsWithItsLastWindow()
     for (int i = 0; i < closingOrder.size(); ++i) {
         QWidget* w = closingOrder[i] == 'm'   ? static_cast<QWidget*>(shell_->menu())
                      : closingOrder[i] == 't' ? static_cast<QWidget*>(shell_->tin())
-                                               : static_cast<QWidget*>(shell_->intersection());
+                                              : static_cast<QWidget*>(shell_->intersection());
         QPointer<QWidget> gone = w;
         w->close(); // as the title bar's close button
         QTRY_VERIFY(gone.isNull());
@@ -315,7 +315,8 @@ void GuiShell::tinControls_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("heading") << tc::Label18 << QRect(128, 16, 361, 33) << "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ";
+    QTest::newRow("heading") << tc::Label18 << QRect(128, 16, 361, 33)
+                             << "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ";
     QTest::newRow("vertex 1") << tc::Label1 << QRect(40, 64, 81, 15) << "ΣΗΜΕΙΟ 1 ";
     QTest::newRow("vertex 2 Z field") << tc::Text6 << QRect(480, 128, 97, 27) << "";
     QTest::newRow("mark") << tc::tri << QRect(282, 144, 41, 20) << "T I N";
@@ -358,8 +359,8 @@ void GuiShell::tinComputeAndClear()
     shell_->openTin();
     tin::TinWindow* w = shell_->tin();
     QVERIFY(activate(w));
-    const char* values[] = {"412345.678", "4523456.789", "123.456",  "412375.12",
-                            "4523460.25", "124.98",      "412360",   "4523490.5",
+    const char* values[] = {"412345.678", "4523456.789", "123.456", "412375.12",
+                            "4523460.25", "124.98",      "412360",  "4523490.5",
                             "126.1",      "412360",      "4523465"};
     for (int i = 0; i < 11; ++i) {
         QTest::mouseClick(field(w, i + 1), Qt::LeftButton);

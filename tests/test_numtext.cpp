@@ -9,12 +9,12 @@
 #include <QLocale>
 #include <QTest>
 
+#include <cfloat>
 #include <chrono>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cfloat>
-#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -88,16 +88,23 @@ void NumText::reading_data()
     QTest::newRow("lone point") << QByteArray(".") << 0.0;
     QTest::newRow("letters") << QByteArray("abc") << 0.0;
     QTest::newRow("carriage return is no blank") << QByteArray("\r5") << 0.0;
-    QTest::newRow("no-break space is no blank") << QByteArray("\xC2\xA0" "5") << 0.0;
+    QTest::newRow("no-break space is no blank") << QByteArray("\xC2\xA0"
+                                                              "5")
+                                                << 0.0;
     QTest::newRow("hexadecimal") << QByteArray("0x10") << 0.0;
     QTest::newRow("inf") << QByteArray("inf") << 0.0;
     QTest::newRow("-infinity") << QByteArray("-infinity") << 0.0;
     QTest::newRow("nan") << QByteArray("nan") << 0.0;
     QTest::newRow("arabic-indic digits") << QByteArray("\xD9\xA3\xD9\xA4") << 0.0;
     QTest::newRow("fullwidth digits") << QByteArray("\xEF\xBC\x91\xEF\xBC\x92") << 0.0;
-    QTest::newRow("unicode minus") << QByteArray("\xE2\x88\x92" "5") << 0.0;
+    QTest::newRow("unicode minus") << QByteArray("\xE2\x88\x92"
+                                                 "5")
+                                   << 0.0;
     QTest::newRow("greek letters after") << QByteArray("7.5 μ") << 7.5;
-    QTest::newRow("nul ends the number") << QByteArray("12\0" "34", 5) << 12.0;
+    QTest::newRow("nul ends the number") << QByteArray("12\0"
+                                                       "34",
+                                                       5)
+                                         << 12.0;
     QTest::newRow("0.1") << QByteArray("0.1") << 0.1;
     QTest::newRow("17 digits") << QByteArray("0.30000000000000004") << 0.30000000000000004;
     QTest::newRow("leading zeros") << QByteArray("007") << 7.0;
@@ -117,8 +124,7 @@ void NumText::reading_data()
     QTest::newRow("subnormal") << QByteArray("1e-310") << 1e-310;
     QTest::newRow("smallest subnormal") << QByteArray("3e-324") << 4.9406564584124654e-324;
     QTest::newRow("under half the smallest subnormal") << QByteArray("2e-324") << 0.0;
-    QTest::newRow("exponent of 300 digits")
-        << QByteArray("1e" + QByteArray(300, '9')) << DBL_MAX;
+    QTest::newRow("exponent of 300 digits") << QByteArray("1e" + QByteArray(300, '9')) << DBL_MAX;
     QTest::newRow("negative exponent of 300 digits")
         << QByteArray("5e-" + QByteArray(300, '9')) << 0.0;
     QTest::newRow("zero with a huge exponent") << QByteArray("0e" + QByteArray(300, '9')) << 0.0;
@@ -265,16 +271,26 @@ void NumText::normalisation_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("leading zeros") << "007" << "7";
-    QTest::newRow("empty") << "" << "0";
-    QTest::newRow("comma") << "12,5" << "12";
-    QTest::newRow("exponent") << "1e3" << "1000";
-    QTest::newRow("trailing zero") << "0.50" << "0.5";
-    QTest::newRow("leading point") << ".5" << "0.5";
-    QTest::newRow("letters") << "abc" << "0";
-    QTest::newRow("unit") << "7.50 m" << "7.5";
-    QTest::newRow("beyond the range") << "-1e400" << "-1.79769313486232E+308";
-    QTest::newRow("greek") << "Χ=5" << "0";
+    QTest::newRow("leading zeros") << "007"
+                                   << "7";
+    QTest::newRow("empty") << ""
+                           << "0";
+    QTest::newRow("comma") << "12,5"
+                           << "12";
+    QTest::newRow("exponent") << "1e3"
+                              << "1000";
+    QTest::newRow("trailing zero") << "0.50"
+                                   << "0.5";
+    QTest::newRow("leading point") << ".5"
+                                   << "0.5";
+    QTest::newRow("letters") << "abc"
+                             << "0";
+    QTest::newRow("unit") << "7.50 m"
+                          << "7.5";
+    QTest::newRow("beyond the range") << "-1e400"
+                                      << "-1.79769313486232E+308";
+    QTest::newRow("greek") << "Χ=5"
+                           << "0";
 }
 
 void NumText::normalisation()
@@ -298,7 +314,8 @@ void NumText::roundTrip()
     std::uniform_int_distribution<long long> mantissa(1, 999999999999999LL);
     std::uniform_int_distribution<int> exponent(-320, 290);
     for (int i = 0; i < 100000; ++i) {
-        const std::string text = std::to_string(mantissa(rng)) + "e" + std::to_string(exponent(rng));
+        const std::string text =
+            std::to_string(mantissa(rng)) + "e" + std::to_string(exponent(rng));
         const double v = readNumber(text);
         if (!testsupport::sameBits(veltrix::numtext::roundTrip(v), v))
             QFAIL(("round trip changed " + text).c_str());
@@ -321,7 +338,8 @@ void NumText::writtenTextsReadBack()
         ++checked;
         const std::string text = writeDouble(v);
         const double back = readNumber(text);
-        if (!testsupport::sameBits(back, v == 0 ? 0.0 : roundedTo(v, 15)) || writeDouble(back) != text)
+        if (!testsupport::sameBits(back, v == 0 ? 0.0 : roundedTo(v, 15)) ||
+            writeDouble(back) != text)
             QFAIL(("double " + testsupport::show(v) + " wrote " + text).c_str());
 
         const auto fbits = static_cast<std::uint32_t>(bits >> 32);

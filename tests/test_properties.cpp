@@ -63,7 +63,10 @@ struct Point {
 class Survey {
 public:
     explicit Survey(unsigned seed) : rng_(seed) {}
-    double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+    double uniform(double lo, double hi)
+    {
+        return std::uniform_real_distribution<double>(lo, hi)(rng_);
+    }
     // Somewhere in a national grid: six-digit eastings, seven-digit northings.
     Point station() { return {uniform(100000, 900000), uniform(3800000, 4600000)}; }
 
@@ -161,9 +164,9 @@ void Properties::resectionReproducesTheObservedAngles()
         const Point m{centre.x + radius * survey.uniform(-1.8, 1.8),
                       centre.y + radius * survey.uniform(-1.8, 1.8)};
         const double fromCircle = std::fabs(std::hypot(m.x - centre.x, m.y - centre.y) - radius);
-        const double fromPoints = std::min({std::hypot(m.x - a.x, m.y - a.y),
-                                            std::hypot(m.x - b.x, m.y - b.y),
-                                            std::hypot(m.x - c.x, m.y - c.y)});
+        const double fromPoints =
+            std::min({std::hypot(m.x - a.x, m.y - a.y), std::hypot(m.x - b.x, m.y - b.y),
+                      std::hypot(m.x - c.x, m.y - c.y)});
         if (fromCircle < 0.25 * radius || fromPoints < 0.1 * size)
             continue;
 
@@ -229,12 +232,13 @@ void Properties::resectionReproducesTheObservedAngles()
         const bool inside = std::max({observed[0], observed[1], observed[2]}) < 200;
         const double bound = inside ? 2e-3 : 1e-2;
         for (int k = 0; k < 3; ++k) {
-            const double miss = std::fabs(intersection::radiansToGrads(reproduced[k]) - observed[k]);
+            const double miss =
+                std::fabs(intersection::radiansToGrads(reproduced[k]) - observed[k]);
             worst[inside ? 0 : 1] = std::max(worst[inside ? 0 : 1], miss);
             if (miss > bound)
-                QFAIL(("angle " + std::to_string(k) + " missed by " + std::to_string(miss) +
-                       " grads")
-                          .c_str());
+                QFAIL(
+                    ("angle " + std::to_string(k) + " missed by " + std::to_string(miss) + " grads")
+                        .c_str());
         }
         ++solved;
     }
@@ -249,8 +253,10 @@ void Properties::tinPlanePassesThroughItsVertices()
     for (int i = 0; i < 20000; ++i) {
         const Point p1 = survey.station();
         const double size = survey.uniform(5, 500);
-        const Point p2{p1.x + size * survey.uniform(0.5, 1.5), p1.y + size * survey.uniform(-0.5, 0.5)};
-        const Point p3{p1.x + size * survey.uniform(0.0, 1.0), p1.y + size * survey.uniform(0.5, 1.5)};
+        const Point p2{p1.x + size * survey.uniform(0.5, 1.5),
+                       p1.y + size * survey.uniform(-0.5, 0.5)};
+        const Point p3{p1.x + size * survey.uniform(0.0, 1.0),
+                       p1.y + size * survey.uniform(0.5, 1.5)};
         const double z[] = {survey.uniform(0, 2500), 0, 0};
         const double zs[] = {z[0], z[0] + survey.uniform(-0.5, 0.5) * size,
                              z[0] + survey.uniform(-0.5, 0.5) * size};

@@ -61,10 +61,10 @@ void Solver::examples_data()
     QTest::addColumn<QVector<double>>("discrepancy"); // DX, DY
     QTest::addColumn<int>("discrepancyDecimals");
 
-    QTest::newRow("A below B")
-        << QVector<double>{1000, 1000, 1100, 1050, 50, 60}
-        << QVector<double>{1028.959646, 1086.878740, 1028.959548, 1086.878579} << 6
-        << QVector<double>{0.0000978, 0.000161} << 7;
+    QTest::newRow("A below B") << QVector<double>{1000, 1000, 1100, 1050, 50, 60}
+                               << QVector<double>{1028.959646, 1086.878740, 1028.959548,
+                                                  1086.878579}
+                               << 6 << QVector<double>{0.0000978, 0.000161} << 7;
     QTest::newRow("survey decimals")
         << QVector<double>{2000.123, 3000.456, 2600.789, 2900.321, 72.3456, 68.1234}
         << QVector<double>{kNotGiven, kNotGiven, kNotGiven, kNotGiven} << 0
@@ -77,10 +77,9 @@ void Solver::examples_data()
         << QVector<double>{0, 0, 100, 0.001, 50, 50}
         << QVector<double>{kNotGiven, kNotGiven, kNotGiven, kNotGiven} << 0
         << QVector<double>{0.15, 0.15} << 2;
-    QTest::newRow("negative angle at A")
-        << QVector<double>{1000, 1000, 1100, 1050, -50, 60}
-        << QVector<double>{1548.53, 817.16, 651.47, 1282.84} << 2
-        << QVector<double>{897.06, 465.69} << 2;
+    QTest::newRow("negative angle at A") << QVector<double>{1000, 1000, 1100, 1050, -50, 60}
+                                         << QVector<double>{1548.53, 817.16, 651.47, 1282.84} << 2
+                                         << QVector<double>{897.06, 465.69} << 2;
 }
 
 void Solver::examples()

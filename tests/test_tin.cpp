@@ -98,8 +98,7 @@ void Tin::refusals_data()
         << QStringList{"1e200", "0", "1e200", "0", "0", "0", "0", "1e200", "-1e200", "1", "1"}
         << overflow;
     QTest::newRow("elevation beyond the double range")
-        << QStringList{"0", "0", "0", "1", "0", "1e300", "0", "1", "0", "1e10", "0"}
-        << overflow;
+        << QStringList{"0", "0", "0", "1", "0", "1e300", "0", "1", "0", "1e10", "0"} << overflow;
 }
 
 void Tin::refusals()

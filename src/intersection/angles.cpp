@@ -13,8 +13,7 @@ float single(double value)
 {
     // Half a unit in the last place above the largest single: from there on
     // the nearest single is infinity (ties go to the even infinity).
-    constexpr double kRoundsToInfinity =
-        double(std::numeric_limits<float>::max()) + 0x1p103;
+    constexpr double kRoundsToInfinity = double(std::numeric_limits<float>::max()) + 0x1p103;
     if (std::fabs(value) >= kRoundsToInfinity)
         return value > 0 ? std::numeric_limits<float>::infinity()
                          : -std::numeric_limits<float>::infinity();

@@ -27,12 +27,10 @@ struct TwoSidedTab {
     const char* title;
 };
 
-constexpr TwoSidedTab kForwardTab{{XA_B, YA_B, XB_B, YB_B},
-                                  {XM1_B, YM1_B, XM2_B, YM2_B, DX_B, DY_B},
-                                  kForwardTitle};
-constexpr TwoSidedTab kSideTab{{XXA_B, YYA_B, XXB_B, YYB_B},
-                               {XXM1_B, YYM1_B, XXM2_B, YYM2_B, DXX_B, DYY_B},
-                               kSideTitle};
+constexpr TwoSidedTab kForwardTab{
+    {XA_B, YA_B, XB_B, YB_B}, {XM1_B, YM1_B, XM2_B, YM2_B, DX_B, DY_B}, kForwardTitle};
+constexpr TwoSidedTab kSideTab{
+    {XXA_B, YYA_B, XXB_B, YYB_B}, {XXM1_B, YYM1_B, XXM2_B, YYM2_B, DXX_B, DYY_B}, kSideTitle};
 
 double readField(const Form& window, ControlName name) { return readNumber(window.text(name)); }
 

@@ -113,8 +113,7 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), controls_(this), form_(co
 
     connect(controls_.get<QPushButton>(RUN1), &QPushButton::clicked, this, &MainForm::runForward);
     connect(controls_.get<QPushButton>(RUN2), &QPushButton::clicked, this, &MainForm::runSide);
-    connect(controls_.get<QPushButton>(RUN3), &QPushButton::clicked, this,
-            &MainForm::runResection);
+    connect(controls_.get<QPushButton>(RUN3), &QPushButton::clicked, this, &MainForm::runResection);
     connect(controls_.get<QPushButton>(Command1), &QPushButton::clicked, this, &QWidget::close);
 
     // Ctrl+Shift+C copies the shown tab's record; no field changes.

@@ -138,8 +138,8 @@ double readAnyNumber(std::string_view text)
     }
 
     const double zero = negative ? -0.0 : 0.0;
-    const double largest = negative ? -std::numeric_limits<double>::max()
-                                    : std::numeric_limits<double>::max();
+    const double largest =
+        negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
     if (keptCount == 0)
         return zero;
     // 0.1 x 10^-330 is below half the smallest subnormal; 0.1 x 10^310 is
@@ -177,7 +177,8 @@ double readNumber(std::string_view text)
     if (text.size() <= kPlainLimit) {
         const char* const last = text.data() + text.size();
         double value = 0.0;
-        const auto [end, ec] = std::from_chars(text.data(), last, value, std::chars_format::general);
+        const auto [end, ec] =
+            std::from_chars(text.data(), last, value, std::chars_format::general);
         if (ec == std::errc{} && end == last && value != 0.0 && std::isfinite(value))
             return value;
     }

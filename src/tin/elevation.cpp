@@ -60,8 +60,8 @@ void compute(Form& window)
     for (std::size_t i = 0; i < std::size(in); ++i)
         in[i] = numtext::readNumber(window.text(controls::kInputs[i]));
 
-    const Result r = elevation({in[0], in[1], in[2]}, {in[3], in[4], in[5]},
-                               {in[6], in[7], in[8]}, in[9], in[10]);
+    const Result r = elevation({in[0], in[1], in[2]}, {in[3], in[4], in[5]}, {in[6], in[7], in[8]},
+                               in[9], in[10]);
     if (r.outcome == Outcome::Elevation) {
         window.setText(controls::Text12, numtext::writeDouble(r.z));
         return;

@@ -12,7 +12,7 @@ namespace veltrix::tin::controls {
 
 inline constexpr ControlName y{"y"}; // the window
 
-inline constexpr ControlName Label18{"Label18"}; // the heading
+inline constexpr ControlName Label18{"Label18"};   // the heading
 inline constexpr ControlName Command4{"Command4"}; // "about..."
 // vertex 1
 inline constexpr ControlName Label1{"Label1"};
@@ -59,7 +59,7 @@ inline constexpr ControlName Text9{"Text9"};
 
 // The eleven inputs in the order of their numbers: X, Y, Z of vertices 1, 2
 // and 3, then X and Y of the point sought.
-inline constexpr ControlName kInputs[] = {Text1, Text2, Text3, Text4, Text5, Text6,
+inline constexpr ControlName kInputs[] = {Text1, Text2, Text3, Text4,  Text5, Text6,
                                           Text7, Text8, Text9, Text10, Text11};
 // Every field, the result Text12 last.
 inline constexpr ControlName kFields[] = {Text1, Text2, Text3, Text4,  Text5,  Text6,

@@ -94,8 +94,8 @@ const char* const kAboutText =
     "Ακανόνιστων Τριγώνων). Τα αποτελέσματα των υπολογισμών δίνονται με κάθε επιφύλαξη άν "
     "και έχουν ελεχθεί αρκετές περιπτώσεις υπολογισμών. ";
 
-const ControlName kFocusOrder[] = {Text1, Text2,  Text3,    Text4,    Text5,    Text6,
-                                   Text7, Text8,  Text9,    Text10,   Text11,   Command1,
+const ControlName kFocusOrder[] = {Text1,  Text2,    Text3,    Text4,   Text5,  Text6,
+                                   Text7,  Text8,    Text9,    Text10,  Text11, Command1,
                                    Text12, Command2, Command3, Command4};
 
 } // namespace
@@ -133,9 +133,8 @@ TinWindow::TinWindow(QWidget* parent)
             &QShortcut::activated, this,
             [this] { QApplication::clipboard()->setText(QString::fromStdString(record(form_))); });
     connect(controls_.get<QPushButton>(Command3), &QPushButton::clicked, this, &QWidget::close);
-    connect(controls_.get<QPushButton>(Command4), &QPushButton::clicked, this, [this] {
-        showMessage(this, kProgramTitle, QString::fromUtf8(kAboutText), false);
-    });
+    connect(controls_.get<QPushButton>(Command4), &QPushButton::clicked, this,
+            [this] { showMessage(this, kProgramTitle, QString::fromUtf8(kAboutText), false); });
 
     native::skipTaskbar(this);
 }

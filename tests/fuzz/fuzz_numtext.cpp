@@ -138,6 +138,7 @@ void checkText(std::string_view text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzztarget::run([&] { checkText(std::string_view(reinterpret_cast<const char*>(data), size)); });
+    fuzztarget::run(
+        [&] { checkText(std::string_view(reinterpret_cast<const char*>(data), size)); });
     return 0;
 }

@@ -145,8 +145,7 @@ inline bool contains(const Names& names, ControlName name)
 }
 inline bool contains(const Names& names, std::string_view name)
 {
-    return std::any_of(names.begin(), names.end(),
-                       [&](ControlName n) { return n.view() == name; });
+    return std::any_of(names.begin(), names.end(), [&](ControlName n) { return n.view() == name; });
 }
 inline bool contains(const std::vector<const char*>& texts, std::string_view text)
 {
@@ -211,8 +210,8 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
 {
     using detail::contains;
     const auto context = [&] {
-        return "\n    in the " + detail::describe(c, typed) + "\n    events:" +
-               detail::describe(w.events);
+        return "\n    in the " + detail::describe(c, typed) +
+               "\n    events:" + detail::describe(w.events);
     };
 
     require(w.unknownControls().empty(), "a command used a control the window does not have",
@@ -309,8 +308,7 @@ inline std::vector<FakeForm::Event> checkedRun(std::size_t k, const Texts& texts
 // `used` (a record that other commands used and that this run leaves used in
 // its turn), and again with every field holding an exact text of the number it
 // reads as.
-inline void checkComputation(std::size_t k, const Texts& texts,
-                             veltrix::intersection::State& used)
+inline void checkComputation(std::size_t k, const Texts& texts, veltrix::intersection::State& used)
 {
     const Computation& c = computations()[k];
     veltrix::intersection::State fresh;
@@ -318,8 +316,8 @@ inline void checkComputation(std::size_t k, const Texts& texts,
 
     const auto again = checkedRun(k, texts, used);
     require(again == first, "the same texts give another run", [&] {
-        return "\n    in the " + detail::describe(c, texts[k]) + "\n    first:" +
-               detail::describe(first) + "\n    again:" + detail::describe(again);
+        return "\n    in the " + detail::describe(c, texts[k]) +
+               "\n    first:" + detail::describe(first) + "\n    again:" + detail::describe(again);
     });
 
     Texts exact = texts;
@@ -329,8 +327,9 @@ inline void checkComputation(std::size_t k, const Texts& texts,
     veltrix::intersection::State other;
     const auto retyped = checkedRun(k, exact, other);
     require(retyped == first, "texts that read as the same numbers give another run", [&] {
-        return "\n    typed: " + detail::describe(c, texts[k]) + "\n    exact: " +
-               detail::describe(c, exact[k]) + "\n    first:" + detail::describe(first) +
+        return "\n    typed: " + detail::describe(c, texts[k]) +
+               "\n    exact: " + detail::describe(c, exact[k]) +
+               "\n    first:" + detail::describe(first) +
                "\n    exact:" + detail::describe(retyped);
     });
 }

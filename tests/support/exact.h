@@ -23,13 +23,13 @@ bool sameBits(Real a, Real b)
 
 } // namespace testsupport
 
-#define QCOMPARE_EXACT(actual, expected)                                                       \
-    do {                                                                                       \
-        const auto a_ = (actual);                                                              \
-        const auto e_ = (expected);                                                            \
-        if (!testsupport::sameBits(a_, std::remove_cv_t<decltype(a_)>(e_))) {                  \
-            const std::string m_ = "got " + testsupport::show(double(a_)) + ", expected " +    \
-                                   testsupport::show(double(e_));                              \
-            QFAIL(m_.c_str());                                                                 \
-        }                                                                                      \
+#define QCOMPARE_EXACT(actual, expected)                                                           \
+    do {                                                                                           \
+        const auto a_ = (actual);                                                                  \
+        const auto e_ = (expected);                                                                \
+        if (!testsupport::sameBits(a_, std::remove_cv_t<decltype(a_)>(e_))) {                      \
+            const std::string m_ = "got " + testsupport::show(double(a_)) + ", expected " +        \
+                                   testsupport::show(double(e_));                                  \
+            QFAIL(m_.c_str());                                                                     \
+        }                                                                                          \
     } while (false)

@@ -128,7 +128,10 @@ private:
                 return &c;
         return nullptr;
     }
-    Control* find(ControlName name) { return const_cast<Control*>(std::as_const(*this).find(name)); }
+    Control* find(ControlName name)
+    {
+        return const_cast<Control*>(std::as_const(*this).find(name));
+    }
 
     Controls controls_;
     mutable std::vector<std::string> unknown_;

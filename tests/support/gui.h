@@ -7,14 +7,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>

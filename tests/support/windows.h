@@ -17,7 +17,7 @@ inline FakeForm tinWindow() { return FakeForm{veltrix::tin::controls::kFields}; 
 inline FakeForm intersectionWindow()
 {
     namespace c = veltrix::intersection::controls;
-    FakeForm w{c::kForwardInputs,  c::kForwardResults, c::kSideInputs,       c::kSideResults,
+    FakeForm w{c::kForwardInputs,   c::kForwardResults,   c::kSideInputs,    c::kSideResults,
                c::kResectionInputs, c::kResectionResults, c::kComputedAngles};
     w.type(c::LM, ".....?");
     w.type(c::LA, "....?");
