@@ -179,10 +179,10 @@ void GuiAccessibility::everyControl_data()
         row("menu", Window::Menu, c, r, n);
     };
     const auto tin = [&](ControlName c, QAccessible::Role r, const char* n,
-                         const char* v = nullptr) { row("y", Window::Tin, c, r, n, v); };
+                         const char* v = nullptr) { row(tc::y.c_str(), Window::Tin, c, r, n, v); };
     const auto main = [&](ControlName c, QAccessible::Role r, const char* n,
                           const char* v = nullptr) {
-        row("Main_Form", Window::Intersection, c, r, n, v);
+        row(ic::Main_Form.c_str(), Window::Intersection, c, r, n, v);
     };
     using A = QAccessible;
     const ControlName window{};
