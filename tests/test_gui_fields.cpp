@@ -10,6 +10,7 @@
 #include "shell/shell.h"
 #include "support/gui.h"
 #include "support/names.h"
+#include "support/windows.h"
 #include "tin/tin_controls.h"
 #include "ui/tab_control.h"
 
@@ -31,6 +32,7 @@ namespace ic = veltrix::intersection::controls;
 namespace tc = veltrix::tin::controls;
 using testsupport::activate;
 using testsupport::qs;
+using testsupport::tabOf;
 
 namespace {
 
@@ -53,18 +55,6 @@ QList<FieldOf> inputFields()
         for (ControlName f : tab)
             fields.append({Intersection, f});
     return fields;
-}
-
-int tabOf(ControlName field)
-{
-    const auto on = [field](std::span<const ControlName> names) {
-        return std::find(names.begin(), names.end(), field) != names.end();
-    };
-    if (on(ic::kForwardInputs) || on(ic::kForwardResults))
-        return 0;
-    if (on(ic::kSideInputs) || on(ic::kSideResults))
-        return 1;
-    return 2;
 }
 
 // How text reaches a field.

@@ -9,6 +9,7 @@
 #include "shell/shell.h"
 #include "support/gui.h"
 #include "support/names.h"
+#include "support/windows.h"
 #include "ui/tab_control.h"
 
 #include <QClipboard>
@@ -28,6 +29,7 @@ using testsupport::centred;
 using testsupport::MessageCatcher;
 using testsupport::qs;
 using testsupport::Shown;
+using testsupport::tabOf;
 
 namespace {
 
@@ -37,11 +39,6 @@ const QList<ControlName> kInputFields{XA_B,   YA_B,   XB_B,   YB_B,  A_B,   B_B,
                                       YYYB_B, XXXC_B, YYYC_B, AAA_B, BBB_B, CCC_B};
 const QList<ControlName> kResultFields{XM1_B,  YM1_B,  XM2_B,  YM2_B, DX_B,  DY_B,   XXM1_B,
                                        YYM1_B, XXM2_B, YYM2_B, DXX_B, DYY_B, XXXM_B, YYYM_B};
-
-int tabOf(ControlName field)
-{
-    return kInputFields.indexOf(field) < 6 ? 0 : kInputFields.indexOf(field) < 13 ? 1 : 2;
-}
 
 } // namespace
 
@@ -391,9 +388,7 @@ void GuiMainForm::resultFieldsCannotBeTypedInto()
     for (ControlName name : kResultFields) {
         QLineEdit* f = field(name);
         QVERIFY(f->isReadOnly());
-        form()->tabs()->setCurrentIndex(kResultFields.indexOf(name) < 6    ? 0
-                                        : kResultFields.indexOf(name) < 12 ? 1
-                                                                           : 2);
+        form()->tabs()->setCurrentIndex(tabOf(name));
         f->setText("1028.95964597913");
         QTest::mouseClick(f, Qt::LeftButton);
         testsupport::typeText(f, "9");

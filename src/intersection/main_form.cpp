@@ -12,12 +12,10 @@
 #include "ui/tab_control.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <string_view>
 
@@ -116,14 +114,11 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), controls_(this), form_(co
     connect(controls_.get<QPushButton>(RUN3), &QPushButton::clicked, this, &MainForm::runResection);
     connect(controls_.get<QPushButton>(Command1), &QPushButton::clicked, this, &QWidget::close);
 
-    // Ctrl+Shift+C copies the shown tab's record; no field changes.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
-            &QShortcut::activated, this, [this] {
-                std::string (*const records[])(const Form&) = {forwardRecord, sideRecord,
-                                                               resectionRecord};
-                QApplication::clipboard()->setText(
-                    QString::fromStdString(records[tabs_->currentIndex()](form_)));
-            });
+    // The record of the tab that is shown.
+    copyRecordOnCtrlShiftC(this, [this] {
+        std::string (*const records[])(const Form&) = {forwardRecord, sideRecord, resectionRecord};
+        return records[tabs_->currentIndex()](form_);
+    });
 
     controls_.find(XXA_B)->setFocus();
     native::clearTitle(this);

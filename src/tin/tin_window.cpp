@@ -9,11 +9,8 @@
 #include "ui/message_box.h"
 #include "ui/native_window.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 
 namespace veltrix::tin {
 namespace {
@@ -128,10 +125,7 @@ TinWindow::TinWindow(QWidget* parent)
             [this] { compute(form_); });
     connect(controls_.get<QPushButton>(Command2), &QPushButton::clicked, this,
             [this] { clear(form_); });
-    // Ctrl+Shift+C copies the window's record; no field changes.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
-            &QShortcut::activated, this,
-            [this] { QApplication::clipboard()->setText(QString::fromStdString(record(form_))); });
+    copyRecordOnCtrlShiftC(this, [this] { return record(form_); });
     connect(controls_.get<QPushButton>(Command3), &QPushButton::clicked, this, &QWidget::close);
     connect(controls_.get<QPushButton>(Command4), &QPushButton::clicked, this,
             [this] { showMessage(this, kProgramTitle, QString::fromUtf8(kAboutText), false); });

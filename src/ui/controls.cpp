@@ -7,16 +7,20 @@
 #include "ui/message_box.h"
 #include "ui/result_label.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace veltrix::ui {
 
@@ -217,6 +221,14 @@ void LineWidget::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(from_, to_);
+}
+
+void copyRecordOnCtrlShiftC(QWidget* window, std::function<std::string()> record)
+{
+    QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window),
+                     &QShortcut::activated, window, [record = std::move(record)] {
+                         QApplication::clipboard()->setText(QString::fromStdString(record()));
+                     });
 }
 
 // ---- WrappingButton --------------------------------------------------------------

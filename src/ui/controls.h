@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -93,6 +94,11 @@ public:
 private:
     const Controls& controls_;
 };
+
+// Ctrl+Shift+C anywhere in the window puts the text that `record` makes on
+// the clipboard: the computation as the window shows it. Nothing in the
+// window changes.
+void copyRecordOnCtrlShiftC(QWidget* window, std::function<std::string()> record);
 
 // A straight line of a colour and width, drawn over its container's
 // background; it takes no input.

@@ -22,7 +22,6 @@ struct Rgb {
 inline constexpr Rgb kRed{255, 0, 0};
 inline constexpr Rgb kBlue{0, 0, 255};
 inline constexpr Rgb kDarkBlue{0, 0, 192};
-inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kLightYellow{255, 255, 192};
 inline constexpr Rgb kYellow{255, 255, 128};

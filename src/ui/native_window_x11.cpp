@@ -41,6 +41,11 @@ std::array<xcb_atom_t, N> atoms(xcb_connection_t* c, const char* const (&names)[
     return found;
 }
 
+// _NET_WM_STATE and the two states that keep a window out of the taskbar and
+// the pager.
+const char* const kSkipStateNames[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+                                       "_NET_WM_STATE_SKIP_PAGER"};
+
 // Asks the window manager to add or remove the skip-taskbar and skip-pager
 // states of a window that it manages (mapped or minimised). The window
 // manager owns _NET_WM_STATE then; a client asks through the root window.
@@ -53,8 +58,7 @@ void requestSkipStates(xcb_connection_t* c, xcb_window_t id, bool skip)
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = id;
-    const auto a =
-        atoms(c, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    const auto a = atoms(c, kSkipStateNames);
     event.type = a[0];
     event.data.data32[0] = skip ? 1 : 0; // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
     event.data.data32[1] = a[1];
@@ -74,8 +78,7 @@ void skipTaskbar(QWidget* window)
     if (!c)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const auto a =
-        atoms(c, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    const auto a = atoms(c, kSkipStateNames);
     // Before the window is mapped the property is the client's to write, and
     // Qt keeps the states already on the window when it maps it.
     const xcb_atom_t states[] = {a[1], a[2]};
