@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,27 @@ bool listed(Window w)
 bool leftOut(Window w)
 {
     return hasState(w, "_NET_WM_STATE_SKIP_TASKBAR") && hasState(w, "_NET_WM_STATE_SKIP_PAGER");
+}
+
+// The program's own requests to activate each window: the _NET_ACTIVE_WINDOW
+// messages from an application (source 1) that reach the root window. The
+// program sends one whenever it brings a window to the front, once the window
+// is mapped, so a new window may already stand in front when its request is
+// still on the way; an activation sent before the window manager has the
+// request would be undone by it. A step that brings a window to the front
+// waits for the request as well.
+std::map<Window, int> requests;
+int activationRequests(Window w)
+{
+    const Atom netActiveWindow = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    while (XPending(d)) {
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type == ClientMessage && e.xclient.message_type == netActiveWindow &&
+            e.xclient.data.l[0] == 1)
+            ++requests[e.xclient.window];
+    }
+    return requests[w];
 }
 
 // The window on top and active, as the window manager tells it.
@@ -214,6 +236,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the X server has no XTest extension\n");
         return 2;
     }
+    // The client messages sent to the root window as StructureNotify events:
+    // the program's activation requests among them.
+    XSelectInput(d, root(), StructureNotifyMask);
 
     // The window manager first; it is ready once it owns the screen's
     // window-manager selection and has announced itself on the root window.
@@ -247,7 +272,12 @@ int main(int argc, char* argv[])
     };
 
     // At start: the start menu alone, in front.
-    if (!check(until([] { return stacking().size() == 1 && inFront(stacking()[0]); }, kWait),
+    if (!check(until(
+                   [] {
+                       return stacking().size() == 1 && inFront(stacking()[0]) &&
+                              activationRequests(stacking()[0]) == 1;
+                   },
+                   kWait),
                "the start menu opens in front"))
         return fail();
     const Window menu = stacking()[0];
@@ -259,7 +289,8 @@ int main(int argc, char* argv[])
                "the menu opens the TIN window"))
         return fail();
     const Window tin = newWindow({menu});
-    check(until([&] { return inFront(tin); }, kWait), "the TIN window opens in front");
+    check(until([&] { return inFront(tin) && activationRequests(tin) == 1; }, kWait),
+          "the TIN window opens in front");
     check(until([&] { return leftOut(tin); }, kWait),
           "the TIN window has no taskbar or pager entry");
 
@@ -279,7 +310,7 @@ int main(int argc, char* argv[])
                "the menu opens the intersection window"))
         return fail();
     const Window mainForm = newWindow({menu, tin});
-    check(until([&] { return inFront(mainForm); }, kWait),
+    check(until([&] { return inFront(mainForm) && activationRequests(mainForm) == 1; }, kWait),
           "the intersection window opens in front of the TIN window and the menu");
     check(until([&] { return leftOut(mainForm); }, kWait),
           "the intersection window has no taskbar or pager entry");
@@ -301,10 +332,12 @@ int main(int argc, char* argv[])
         {tin, kTinButtonX, kTinButtonY, "the TIN window"}};
     for (const Opening& o : again) {
         activate(menu);
+        const int asked = activationRequests(o.window);
         if (until([&] { return inFront(menu); }, kWait))
             click(menu, o.x, o.y);
-        check(until([&] { return inFront(o.window); }, kWait),
-              std::string(o.name) + ", opened again from the menu, comes to the front");
+        check(
+            until([&] { return inFront(o.window) && activationRequests(o.window) > asked; }, kWait),
+            std::string(o.name) + ", opened again from the menu, comes to the front");
     }
     check(stacking().size() == 3, "still three windows");
 
@@ -327,12 +360,13 @@ int main(int argc, char* argv[])
                 kWait),
           "minimised again, it has its entries again");
     activate(menu);
+    const int asked = activationRequests(mainForm);
     if (until([&] { return inFront(menu); }, kWait))
         click(menu, kIntersectionButtonX, kIntersectionButtonY);
     check(until(
               [&] {
                   return !hasState(mainForm, "_NET_WM_STATE_HIDDEN") && inFront(mainForm) &&
-                         leftOut(mainForm);
+                         leftOut(mainForm) && activationRequests(mainForm) > asked;
               },
               kWait),
           "opened from the menu while minimised, it is shown in front, without an entry");
