@@ -13,8 +13,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -62,6 +64,7 @@ private slots:
     void cleanup();
 
     void menuAtStart();
+    void artIsItsPngFiles();
     void menuControls_data();
     void menuControls();
     void aboutBoxes();
@@ -121,6 +124,41 @@ void GuiShell::menuAtStart()
     // Enter on the focused first button opens the TIN window.
     QTest::keyClick(button(menu->controls(), mc::Command1), Qt::Key_Return);
     QVERIFY(shell_->tin() && shell_->tin()->isVisible());
+}
+
+// The icon and the logo are built into the program as pixels: they are those
+// of the PNG files, the logo laid on the menu's light yellow, and the menu
+// draws the logo centred in its sunken frame.
+void GuiShell::artIsItsPngFiles()
+{
+    const auto png = [](const char* name) {
+        QImageReader reader(QStringLiteral(VELTRIX_RESOURCES "/") + QLatin1String(name), "png");
+        const QImage image = reader.read();
+        if (image.isNull())
+            qFatal("%s: %s", name, qPrintable(reader.errorString()));
+        return image;
+    };
+    shell::MenuWindow* menu = shell_->menu();
+    for (int s : {16, 32, 48}) {
+        const QImage file = png(qPrintable(QStringLiteral("veltrix-%1.png").arg(s)));
+        // Compared as the pixmap holds them, with the colours premultiplied.
+        QCOMPARE(menu->windowIcon().pixmap(s).toImage().convertToFormat(
+                     QImage::Format_ARGB32_Premultiplied),
+                 file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
+    QImage logo(229, 213, QImage::Format_RGB32);
+    logo.fill(QColor(255, 255, 192));
+    {
+        QPainter p(&logo);
+        p.drawImage(0, 0,
+                    png("veltrix-logo.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    auto* picture = menu->controls().get<QLabel>(mc::Picture1);
+    QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32), logo);
+    const QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.size(), QSize(233, 217));
+    QCOMPARE(drawn.copy(2, 2, 229, 213), logo);
 }
 
 void GuiShell::menuControls_data()

@@ -3,22 +3,23 @@
 
 #include "ui/art.h"
 
+#include "ui/art_pixels.h"
+
 #include <QImage>
-#include <QImageReader>
-#include <QString>
+
+#include <utility>
 
 namespace veltrix::ui {
 
 namespace {
 
-// The pictures are the program's own PNG files, read as PNG: a reader left to
-// find out a file's format itself loads every installed image-format plug-in
-// to ask it, and QIcon::addFile and QPixmap(file) do just that.
-QPixmap readPng(const QString& file)
+// A picture straight from the pixels built into the program: nothing is
+// decoded or copied (an opaque picture's pixmap draws from those very pixels).
+QPixmap pixmapOf(const art::Pixels& p)
 {
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    QImage image(reinterpret_cast<const uchar*>(p.argb), p.width, p.height, p.width * 4,
+                 p.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    return QPixmap::fromImage(std::move(image));
 }
 
 } // namespace
@@ -28,13 +29,13 @@ QIcon programIcon()
     // Made once: every window shares the icon and its pictures.
     static const QIcon icon = [] {
         QIcon i;
-        for (int size : {16, 32, 48})
-            i.addPixmap(readPng(QString(":/veltrix/icon-%1.png").arg(size)));
+        for (const art::Pixels& p : art::kIcons)
+            i.addPixmap(pixmapOf(p));
         return i;
     }();
     return icon;
 }
 
-QPixmap programLogo() { return readPng(QStringLiteral(":/veltrix/logo.png")); }
+QPixmap programLogo() { return pixmapOf(art::kLogo); }
 
 } // namespace veltrix::ui
