@@ -52,10 +52,15 @@ void Shell::track(QWidget* window)
 
 void Shell::present(QWidget* window)
 {
+    // A window shown for the first time is mapped above the others already;
+    // raising it as well would only cost round trips to the X server before
+    // its first frame.
+    const bool shown = window->isVisible();
     if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
-    window->raise();
+    if (shown)
+        window->raise();
     window->activateWindow();
 }
 
