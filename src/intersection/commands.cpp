@@ -3,11 +3,11 @@
 
 #include "intersection/commands.h"
 
+#include "core/record.h"
 #include "intersection/angles.h"
 #include "intersection/main_form_controls.h"
 #include "intersection/solver.h"
 #include "shell/numtext.h"
-#include "shell/record.h"
 
 #include <array>
 #include <cmath>

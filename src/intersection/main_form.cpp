@@ -9,6 +9,7 @@
 #include "shell/numtext.h"
 #include "ui/art.h"
 #include "ui/native_window.h"
+#include "ui/record_shortcut.h"
 #include "ui/tab_control.h"
 
 #include <QApplication>

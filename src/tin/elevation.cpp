@@ -3,8 +3,8 @@
 
 #include "tin/elevation.h"
 
+#include "core/record.h"
 #include "shell/numtext.h"
-#include "shell/record.h"
 #include "tin/tin_controls.h"
 
 #include <cmath>

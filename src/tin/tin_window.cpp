@@ -5,12 +5,14 @@
 
 #include "tin/elevation.h"
 #include "tin/tin_controls.h"
-#include "ui/look.h"
 #include "ui/message_box.h"
 #include "ui/native_window.h"
+#include "ui/palette.h"
+#include "ui/record_shortcut.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace veltrix::tin {
 namespace {
