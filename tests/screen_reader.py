@@ -7,8 +7,8 @@ Run inside its own D-Bus session (dbus-run-session) and X server (xvfb-run),
 with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. Through the bus alone, as a screen
 reader would, it opens the intersection window from the start menu, types a
 forward intersection into the first tab, presses its compute button, hears
-that the angle at M changed, and reads it: its name, and its value as the
-label's description and text.
+that the angle at M changed, and reads it: its name, and its value as its
+text.
 
 Exits 0 when all holds, 1 with what did not, and 77 (skipped) when the
 accessibility bus cannot be started here; under CI that is a failure too.
@@ -131,10 +131,9 @@ def main():
             if not Atspi.EditableText.set_text_contents(field, typed):
                 fail("the field %s took no text" % name)
         angle = wait_for('the angle at M "γωνία στο Μ"',
-                         lambda: find(main_form, Atspi.Role.LABEL, "γωνία στο Μ"))
-        if angle.get_description() != ".....?" or text_of(angle) != ".....?":
-            fail("before the computation the angle at M reads %r / %r"
-                 % (angle.get_description(), text_of(angle)))
+                         lambda: find(main_form, Atspi.Role.TEXT, "γωνία στο Μ"))
+        if text_of(angle) != ".....?":
+            fail("before the computation the angle at M reads %r" % text_of(angle))
         # A screen reader that is not looking at the angle hears that it changed.
         heard = []
 
@@ -143,30 +142,30 @@ def main():
                 heard.append(event.type)
 
         listener = Atspi.EventListener.new(on_change)
-        for kind in ("object:property-change:accessible-description", "object:text-changed"):
-            listener.register(kind)
+        listener.register("object:text-changed")
         press(wait_for("the compute button of the tab",
                        lambda: find(main_form, Atspi.Role.PUSH_BUTTON, "ΥΠΟΛΟΓΙΣΜΟΣ")))
-        wait_for("the angle at M as its description",
-                 lambda: angle.get_description() == "89.9999988896835")
+        wait_for("the angle at M as its text", lambda: text_of(angle) == "89.9999988896835")
 
-        def both_heard():
+        def heard_change():
             while GLib.MainContext.default().iteration(False):
                 pass
-            return any(t.startswith("object:property-change:accessible-description")
-                       for t in heard) and any(t.startswith("object:text-changed") for t in heard)
+            return any(t.startswith("object:text-changed") for t in heard)
 
-        wait_for("the change of the angle at M announced", both_heard)
+        wait_for("the change of the angle at M announced", heard_change)
         checks = {
             "name": (angle.get_name(), "γωνία στο Μ"),
             "text": (text_of(angle), "89.9999988896835"),
+            # not once more as its description, which a screen reader would
+            # speak after the value
+            "description": (angle.get_description(), ""),
             "the frame of the solution with α":
                 (bool(find(main_form, Atspi.Role.PANEL, "ΕΠΙΛΥΣΗ ΜΕ ΓΩΝΙΑ α")), True),
         }
         for what, (got, expected) in checks.items():
             if got != expected:
                 fail("the angle at M: %s is %r, not %r" % (what, got, expected))
-        print("the angle at M reads", repr(angle.get_name()), repr(angle.get_description()))
+        print("the angle at M reads", repr(angle.get_name()), repr(text_of(angle)))
         return 0
     finally:
         program.terminate()

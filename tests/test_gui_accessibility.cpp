@@ -8,9 +8,14 @@
 #include "intersection/main_form_controls.h"
 #include "shell/menu_controls.h"
 #include "shell/shell.h"
+#include "support/gui.h"
 #include "support/names.h"
 #include "tin/tin_controls.h"
 #include "tin/tin_window.h"
+#include "ui/field_edit.h"
+#include "ui/line_widget.h"
+#include "ui/result_label.h"
+#include "ui/tab_control.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -20,6 +25,7 @@
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -93,6 +99,15 @@ Heard hearInBox(const std::function<void()>& open, QAccessible::Role role)
     return heard;
 }
 
+// The widgets that a screen reader meets as the children of a container.
+QList<QObject*> childrenHeard(QAccessibleInterface* container)
+{
+    QList<QObject*> children;
+    for (int i = 0; i < container->childCount(); ++i)
+        children.append(container->child(i)->object());
+    return children;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Window)
@@ -106,6 +121,13 @@ private slots:
 
     void everyControl_data();
     void everyControl();
+    void containersHoldWhatTheyShow_data();
+    void containersHoldWhatTheyShow();
+    void tabControlHoldsTheCurrentPage_data();
+    void tabControlHoldsTheCurrentPage();
+    void tabRowListsItsTabs();
+    void textsComeInOneGreekRun_data();
+    void textsComeInOneGreekRun();
 
 private:
     const ui::Controls& controlsOf(Window w) const
@@ -188,8 +210,8 @@ void GuiAccessibility::everyControl_data()
     const ControlName window{};
 
     // clang-format off
-    // The start menu: its title bar shows no text, but it has a name.
-    menu(window, A::Client, "Veltrix");
+    // The start menu: a frame; its title bar shows no text, but it has a name.
+    menu(window, A::Window, "Veltrix");
     menu(mc::Label1, A::StaticText, "Veltrix 1.01");
     menu(mc::Picture1, A::Graphic, "λογότυπο του Veltrix");
     menu(mc::Command1, A::PushButton, "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΣΕ ΤΙΝ");
@@ -197,7 +219,7 @@ void GuiAccessibility::everyControl_data()
     menu(mc::Command4, A::PushButton, "about...");
 
     // The TIN window keeps its title as its name.
-    tin(window, A::Client, "Υπολογισμός Υψομέτρου ΤΙΝ");
+    tin(window, A::Window, "Υπολογισμός Υψομέτρου ΤΙΝ");
     tin(tc::Label18, A::StaticText, "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ");
     tin(tc::Command4, A::PushButton, "about...");
     tin(tc::Label1, A::StaticText, "ΣΗΜΕΙΟ 1 ");
@@ -215,9 +237,6 @@ void GuiAccessibility::everyControl_data()
     tin(tc::Text5, A::EditableText, "Υ του σημείου 2");
     tin(tc::Text6, A::EditableText, "Ζ του σημείου 2");
     tin(tc::tri, A::StaticText, "T I N");
-    tin(tc::Line1, A::Client, "");
-    tin(tc::Line2, A::Client, "");
-    tin(tc::Line3, A::Client, "");
     tin(tc::Label4, A::StaticText, "ΣΗΜΕΙΟ 4 ");
     tin(tc::Label14, A::StaticText, "Χ");
     tin(tc::Label15, A::StaticText, "Υ");
@@ -239,8 +258,8 @@ void GuiAccessibility::everyControl_data()
 
     // The intersection window: its title bar shows no text, but it has a
     // name; every frame has its own caption; the computed angles keep their
-    // meaning as their names and give their values.
-    main(window, A::Client, "ΕΠΙΛΥΣΗ ΑΛΛΗΛΟΤΟΜΙΩΝ");
+    // meaning as their names and give their values, as read-only texts.
+    main(window, A::Window, "ΕΠΙΛΥΣΗ ΑΛΛΗΛΟΤΟΜΙΩΝ");
     main(ic::SSTab1, A::Client, "");
     main(ic::Tab0, A::Client, "");
     main(ic::Tab1, A::Client, "");
@@ -254,7 +273,7 @@ void GuiAccessibility::everyControl_data()
     main(ic::YB_B, A::EditableText, "Υ του Β");
     main(ic::A_B, A::EditableText, "γωνία α");
     main(ic::B_B, A::EditableText, "γωνία β");
-    main(ic::LM, A::StaticText, "γωνία στο Μ", "89.9999988896835");
+    main(ic::LM, A::EditableText, "γωνία στο Μ", "89.9999988896835");
     main(ic::RUN1, A::PushButton, "ΥΠΟΛΟΓΙΣΜΟΣ");
     main(ic::Frame3, A::Grouping, "ΑΠΟΤΕΛΕΣΜΑΤΑ");
     main(ic::Frame4, A::Grouping, "ΕΠΙΛΥΣΗ ΜΕ ΓΩΝΙΑ α");
@@ -297,9 +316,9 @@ void GuiAccessibility::everyControl_data()
     main(ic::AAA_B, A::EditableText, "γωνία α");
     main(ic::BBB_B, A::EditableText, "γωνία β");
     main(ic::CCC_B, A::EditableText, "γωνία γ", "125.747501245466");
-    main(ic::LA, A::StaticText, "γωνία τριγώνου στο Α", "62.5666498800543");
-    main(ic::LB, A::StaticText, "γωνία τριγώνου στο Β", "74.8667077779982");
-    main(ic::LC, A::StaticText, "γωνία τριγώνου στο Γ", "62.5666422909488");
+    main(ic::LA, A::EditableText, "γωνία τριγώνου στο Α", "62.5666498800543");
+    main(ic::LB, A::EditableText, "γωνία τριγώνου στο Β", "74.8667077779982");
+    main(ic::LC, A::EditableText, "γωνία τριγώνου στο Γ", "62.5666422909488");
     main(ic::RUN3, A::PushButton, "ΥΠΟΛΟΓΙΣΜΟΣ");
     main(ic::Frame8, A::Grouping, "ΑΠΟΤΕΛΕΣΜΑΤΑ");
     main(ic::XXXM_B, A::EditableText, "Χ του Μ", "479.999949731894");
@@ -346,13 +365,178 @@ void GuiAccessibility::everyControl()
     if (value.isNull())
         return;
     QCOMPARE(heard.value, value);
-    // A label with a value gives it in every order a screen reader asks:
-    // as its description and as its text, beside its name.
+    // A label with a value gives it as its text too, beside its name, and
+    // not once more as its description, which a screen reader would speak
+    // after it.
     if (qobject_cast<QLabel*>(widget)) {
-        QCOMPARE(heard.description, value);
         QVERIFY(heard.hasText);
         QCOMPARE(heard.text, value);
+        QVERIFY(heard.description.isEmpty());
     }
+}
+
+// A window and a frame hold their controls for a screen reader, each once,
+// in the order in which they were made, but not the lines of a sketch, which
+// only decorate it; each control has its container as its parent.
+void GuiAccessibility::containersHoldWhatTheyShow_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<ControlName>("container"); // none: the window itself
+    QTest::addColumn<int>("lines");             // the decorative lines in it
+
+    QTest::newRow("TIN window") << Window::Tin << ControlName{} << 3;
+    QTest::newRow("forward sketch") << Window::Intersection << ic::Frame1 << 3;
+    QTest::newRow("side sketch") << Window::Intersection << ic::Frame13 << 3;
+    QTest::newRow("resection sketch") << Window::Intersection << ic::Frame16 << 6;
+    QTest::newRow("forward results") << Window::Intersection << ic::Frame3 << 0;
+    QTest::newRow("intersection window") << Window::Intersection << ControlName{} << 0;
+}
+
+void GuiAccessibility::containersHoldWhatTheyShow()
+{
+    QFETCH(Window, window);
+    QFETCH(ControlName, container);
+    QFETCH(int, lines);
+    const ui::Controls& c = controlsOf(window);
+    QWidget* w = container.empty() ? c.window() : c.find(container);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(iface);
+
+    QList<QObject*> expected;
+    int decorations = 0;
+    for (QObject* o : w->children()) {
+        auto* child = qobject_cast<QWidget*>(o);
+        if (!child || child->isWindow())
+            continue;
+        if (qobject_cast<ui::LineWidget*>(child)) {
+            ++decorations;
+            QCOMPARE(iface->indexOfChild(QAccessible::queryAccessibleInterface(child)), -1);
+        } else {
+            expected.append(child);
+        }
+    }
+    QCOMPARE(decorations, lines);
+    QCOMPARE(childrenHeard(iface), expected);
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QCOMPARE(iface->child(i)->parent(), iface);
+        QCOMPARE(iface->indexOfChild(iface->child(i)), i);
+    }
+}
+
+// The tab control holds its row of tabs and the page that it shows, nothing
+// hidden, whichever tab is current.
+void GuiAccessibility::tabControlHoldsTheCurrentPage_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("ΕΜΠΡΟΣΘΟΤΟΜΙΑ") << 0;
+    QTest::newRow("ΠΛΑΓΙΟΤΟΜΙΑ") << 1;
+    QTest::newRow("ΟΠΙΣΘΟΤΟΜΙΑ") << 2;
+}
+
+void GuiAccessibility::tabControlHoldsTheCurrentPage()
+{
+    QFETCH(int, tab);
+    ui::TabControl* tabs = shell_->intersection()->tabs();
+    const int before = tabs->currentIndex();
+    tabs->setCurrentIndex(tab);
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(tabs);
+    QCOMPARE(childrenHeard(control), (QList<QObject*>{tabs->tabBar(), tabs->page(tab)}));
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(tabs->page(tab));
+    QCOMPARE(page->parent(), control);
+    for (int other = 0; other < 3; ++other)
+        if (other != tab)
+            QCOMPARE(control->indexOfChild(QAccessible::queryAccessibleInterface(tabs->page(other))),
+                     -1);
+    tabs->setCurrentIndex(before);
+}
+
+// The row of tabs is a list of the three tabs and nothing else, the current
+// one selected, and on the current one when the row has the focus; a tab's
+// action shows its page.
+void GuiAccessibility::tabRowListsItsTabs()
+{
+    intersection::MainForm* w = shell_->intersection();
+    ui::TabControl* tabs = w->tabs();
+    const int before = tabs->currentIndex();
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(tabs->tabBar());
+    QCOMPARE(row->role(), QAccessible::PageTabList);
+    QCOMPARE(row->childCount(), 3);
+    const QStringList captions{"ΕΜΠΡΟΣΘΟΤΟΜΙΑ", "ΠΛΑΓΙΟΤΟΜΙΑ", "ΟΠΙΣΘΟΤΟΜΙΑ"};
+    const auto selected = [&] {
+        QList<int> s;
+        for (int i = 0; i < row->childCount(); ++i)
+            if (row->child(i)->state().selected)
+                s.append(i);
+        return s;
+    };
+    for (int current = 0; current < 3; ++current) {
+        tabs->setCurrentIndex(current);
+        for (int i = 0; i < 3; ++i) {
+            QAccessibleInterface* tab = row->child(i);
+            QCOMPARE(tab->role(), QAccessible::PageTab);
+            QCOMPARE(tab->text(QAccessible::Name), captions[i]);
+            QCOMPARE(tab->parent(), row);
+            QCOMPARE(row->indexOfChild(tab), i);
+            QVERIFY(tab->state().selectable);
+        }
+        QCOMPARE(selected(), QList<int>{current});
+    }
+
+    QVERIFY(testsupport::activate(w));
+    tabs->tabBar()->setFocus();
+    QVERIFY(row->child(2)->state().focused);
+    QVERIFY(!row->child(0)->state().focused);
+    QCOMPARE(row->focusChild(), row->child(2));
+
+    QAccessibleActionInterface* press = row->child(0)->actionInterface();
+    QVERIFY(press);
+    QVERIFY(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    press->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(selected(), QList<int>{0});
+    tabs->setCurrentIndex(before);
+}
+
+// Every field of both windows, and every computed angle, gives its text as
+// one run of Greek text, whatever offset a screen reader asks about; a
+// screen reader that joins shorter runs would lose a character.
+void GuiAccessibility::textsComeInOneGreekRun_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::newRow("TIN window") << Window::Tin;
+    QTest::newRow("intersection window") << Window::Intersection;
+}
+
+void GuiAccessibility::textsComeInOneGreekRun()
+{
+    QFETCH(Window, window);
+    QWidget* w = controlsOf(window).window();
+    QList<QWidget*> texts;
+    for (ui::FieldEdit* f : w->findChildren<ui::FieldEdit*>())
+        texts.append(f);
+    for (ui::ResultLabel* l : w->findChildren<ui::ResultLabel*>())
+        texts.append(l);
+    int withText = 0;
+    for (QWidget* t : texts) {
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(t)->textInterface();
+        QVERIFY2(text, qPrintable(t->objectName()));
+        const int count = text->characterCount();
+        withText += count > 0;
+        for (int offset = 0; offset < count; ++offset) {
+            int start = -1, end = -1;
+            const QString attributes = text->attributes(offset, &start, &end);
+            QVERIFY2(start == 0 && end == count,
+                     qPrintable(QString("%1 at %2: %3-%4 of %5")
+                                    .arg(t->objectName())
+                                    .arg(offset)
+                                    .arg(start)
+                                    .arg(end)
+                                    .arg(count)));
+            QVERIFY2(attributes.split(u';').contains("language:el"), qPrintable(attributes));
+        }
+    }
+    // The worked examples fill most of them.
+    QVERIFY(withText >= 12);
 }
 
 QTEST_MAIN(GuiAccessibility)

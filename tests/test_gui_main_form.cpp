@@ -10,6 +10,7 @@
 #include "support/gui.h"
 #include "support/names.h"
 #include "support/windows.h"
+#include "ui/result_label.h"
 #include "ui/tab_control.h"
 
 #include <QClipboard>
@@ -24,6 +25,7 @@
 
 using namespace veltrix;
 using namespace veltrix::intersection::controls;
+using veltrix::ui::ResultLabel;
 using testsupport::activate;
 using testsupport::centred;
 using testsupport::MessageCatcher;
@@ -72,6 +74,10 @@ private slots:
     void longResultShowsItsLeadingDigits();
     void contextMenuDoesNotNormalise();
     void computedAngleCanBeSelectedAndCopied();
+    void computedAnglesAreTabStops_data();
+    void computedAnglesAreTabStops();
+    void finishedComputationIsAnnounced_data();
+    void finishedComputationIsAnnounced();
     void recordOfEachTab_data();
     void recordOfEachTab();
 
@@ -655,6 +661,87 @@ void GuiMainForm::computedAngleCanBeSelectedAndCopied()
     QTest::keyClick(lm, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("89.9999988896835"));
     QCOMPARE(lm->text(), QString("89.9999988896835"));
+}
+
+// The keyboard reaches the computed angles: Tab goes from the last result of
+// their tab through them to the exit button, Shift+Tab back. The focus on
+// one draws nothing.
+void GuiMainForm::computedAnglesAreTabStops_data()
+{
+    QTest::addColumn<QList<ControlName>>("order");
+    QTest::newRow("forward intersection") << QList<ControlName>{DY_B, LM, Command1};
+    QTest::newRow("resection") << QList<ControlName>{YYYM_B, LA, LB, LC, Command1};
+}
+
+void GuiMainForm::computedAnglesAreTabStops()
+{
+    QFETCH(QList<ControlName>, order);
+    form()->tabs()->setCurrentIndex(tabOf(order.first()));
+    QWidget* first = form()->controls().find(order.first());
+    first->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), first);
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QWidget* at = QApplication::focusWidget();
+        QLabel* angle = qobject_cast<ResultLabel*>(form()->controls().find(order[i]));
+        const QImage unfocused = angle ? angle->grab().toImage() : QImage();
+        QTest::keyClick(at, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), qs(order[i]));
+        if (angle)
+            QCOMPARE(angle->grab().toImage(), unfocused);
+    }
+    for (qsizetype i = order.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), qs(order[i]));
+    }
+}
+
+// A computation that finishes with its results is told to a screen reader,
+// with its first result, while the focus stays where it was; a refused one
+// tells nothing. The notice is none of the window's controls.
+void GuiMainForm::finishedComputationIsAnnounced_data()
+{
+    QTest::addColumn<Shown>("inputs"); // in the order typed; Enter in the last
+    QTest::addColumn<QString>("title"); // empty: nothing told
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("forward intersection")
+        << Shown{{XA_B, "1000"}, {YA_B, "1000"}, {XB_B, "1100"},
+                 {YB_B, "1050"}, {A_B, "50"},    {B_B, "60"}}
+        << "ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ" << "Χ του Μ, επίλυση με γωνία α 1028.95964597913";
+    QTest::newRow("side intersection, the solution with beta first")
+        << Shown{{XXA_B, "1000"}, {YYA_B, "1000"}, {XXB_B, "1100"}, {YYB_B, "1050"},
+                 {BB_B, "70"},    {AA_B, ""},      {MM_B, "60"}}
+        << "ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ" << "Χ του Μ, επίλυση με γωνία β 1000.93464175358";
+    QTest::newRow("resection") << Shown{{XXXA_B, "500"},     {YYYA_B, "1000"},    {XXXB_B, "900"},
+                                        {YYYB_B, "300"},     {XXXC_B, "100"},     {YYYC_B, "200"},
+                                        {AAA_B, "129.1628"}, {BBB_B, "145.0897"}, {CCC_B, ""}}
+                               << "ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ" << "Χ του Μ 479.999949731894";
+    // A and B coincide: no solution, the results emptied, and messages.
+    QTest::newRow("without a solution") << Shown{{A_B, "50"}, {B_B, "60"}} << "" << "";
+    QTest::newRow("refused angles") << Shown{{A_B, "120"}, {B_B, "90"}} << "" << "";
+}
+
+void GuiMainForm::finishedComputationIsAnnounced()
+{
+    QFETCH(Shown, inputs);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    for (const auto& [name, typed] : inputs)
+        typeInto(name, typed);
+    QLineEdit* last = field(inputs.last().first);
+    {
+        MessageCatcher catcher;
+        testsupport::pressEnter(last);
+    }
+    QCOMPARE(form()->focusWidget(), last);
+    QAccessibleInterface* notice = form()->announcement().accessibleInterface();
+    QVERIFY(notice);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), title);
+    QCOMPARE(notice->text(QAccessible::Description), text);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form());
+    QCOMPARE(notice->parent(), window);
+    QCOMPARE(window->indexOfChild(notice), -1);
 }
 
 void GuiMainForm::recordOfEachTab_data()

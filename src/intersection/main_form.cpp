@@ -18,7 +18,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace veltrix::intersection {
 namespace {
@@ -80,6 +82,40 @@ const InputField* inputField(const QObject* o)
     return nullptr;
 }
 
+// The computed angles are Tab stops after the results of their tab.
+const std::pair<ControlName, ControlName> kTabStopAfter[] = {
+    {DY_B, LM},
+    {YYYM_B, LA},
+    {LA, LB},
+    {LB, LC},
+};
+
+// The window's Form for one run of a command, noting whether the command
+// wrote a result into the field named: then it finished with its results.
+class ResultWatch final : public Form {
+public:
+    ResultWatch(Form& window, ControlName result) : window_(window), result_(result) {}
+
+    std::string text(ControlName control) const override { return window_.text(control); }
+    void setText(ControlName control, std::string_view text) override
+    {
+        if (control == result_)
+            written_ = !text.empty();
+        window_.setText(control, text);
+    }
+    void showError(std::string_view message, std::string_view title) override
+    {
+        window_.showError(message, title);
+    }
+
+    bool written() const { return written_; }
+
+private:
+    Form& window_;
+    ControlName result_;
+    bool written_ = false;
+};
+
 constexpr int kSideTab = 1;
 
 // The window's name for screen readers; its title bar shows no text.
@@ -87,7 +123,8 @@ constexpr const char* kAccessibleName = "ΕΠΙΛΥΣΗ ΑΛΛΗΛΟΤΟΜΙΩΝ
 
 } // namespace
 
-MainForm::MainForm(QWidget* parent) : QWidget(parent), controls_(this), form_(controls_)
+MainForm::MainForm(QWidget* parent)
+    : QWidget(parent), controls_(this), form_(controls_), announcement_(this)
 {
     setObjectName(Main_Form.c_str());
     setAccessibleName(kAccessibleName);
@@ -105,6 +142,8 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), controls_(this), form_(co
         controls_.describe(tab.descriptions);
     }
     controls_.add(kWindowControls);
+    for (const auto& [before, after] : kTabStopAfter)
+        setTabOrder(controls_.find(before), controls_.find(after));
     tabs_->setCurrentIndex(kSideTab);
 
     for (const InputField& f : kInputFields)
@@ -135,11 +174,28 @@ MainForm::~MainForm()
             w->removeEventFilter(this);
 }
 
-void MainForm::runForward() { forwardIntersection(form_, state_); }
+void MainForm::runForward() { run(forwardIntersection, kForwardTitle, XM1_B); }
 
-void MainForm::runSide() { sideIntersection(form_, state_); }
+// The first result of the side intersection's tab is the solution with beta,
+// which stands first there.
+void MainForm::runSide() { run(sideIntersection, kSideTitle, XXM2_B); }
 
-void MainForm::runResection() { resection(form_, state_); }
+void MainForm::runResection() { run(resection, kResectionTitle, XXXM_B); }
+
+// When the command has written its results, a screen reader is told so, with
+// the first of them: the focus stays where it was, in a field that the
+// command did not change (the chain's last one) or on the compute button.
+void MainForm::run(void (*command)(Form&, State&), const char* title, ControlName firstResult)
+{
+    ResultWatch watch(form_, firstResult);
+    command(watch, state_);
+    if (!watch.written())
+        return;
+    const QWidget* result = controls_.find(firstResult);
+    announcement_.announce(QString::fromUtf8(title),
+                           result->accessibleName() + u' ' +
+                               QString::fromStdString(form_.text(firstResult)));
+}
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {

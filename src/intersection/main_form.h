@@ -6,6 +6,7 @@
 #pragma once
 
 #include "intersection/state.h"
+#include "ui/announcement.h"
 #include "ui/widget_form.h"
 
 #include <QWidget>
@@ -25,6 +26,8 @@ public:
     const ui::Controls& controls() const { return controls_; }
     ui::TabControl* tabs() const { return tabs_; }
     const State& state() const { return state_; }
+    // What a screen reader is told when a computation is done.
+    const ui::Announcement& announcement() const { return announcement_; }
 
     // The compute buttons of the three tabs; Enter in the last field of a
     // tab's chain runs the same command.
@@ -36,8 +39,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void run(void (*command)(Form&, State&), const char* title, ControlName firstResult);
+
     ui::Controls controls_;
     ui::WidgetForm form_;
+    ui::Announcement announcement_;
     ui::TabControl* tabs_ = nullptr;
     State state_;
 };

@@ -3,6 +3,7 @@
 
 #include "ui/controls.h"
 
+#include "ui/accessible_container.h"
 #include "ui/field_edit.h"
 #include "ui/font.h"
 #include "ui/line_widget.h"
@@ -32,7 +33,7 @@ QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace
 
-Controls::Controls(QWidget* window) : window_(window) {}
+Controls::Controls(QWidget* window) : window_(window) { useAccessibleContainers(); }
 
 QWidget* Controls::container(ControlName name) const
 {

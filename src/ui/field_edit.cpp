@@ -3,6 +3,10 @@
 
 #include "ui/field_edit.h"
 
+#include "ui/accessible_text.h"
+
+#include <QAccessible>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QValidator>
@@ -163,8 +167,24 @@ bool isKeypadDecimal(Qt::KeyboardModifiers modifiers, const QString& text)
 
 FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent)
 {
+    static const bool installed = (QAccessible::installFactory(accessibleField), true);
+    Q_UNUSED(installed);
     setMaxLength(kFieldCapacity);
     setValidator(new KeptText(this));
+}
+
+QRect FieldEdit::characterRect(int offset) const
+{
+    const QString t = text();
+    if (offset < 0 || offset >= t.size())
+        return {};
+    // From the text cursor, whose line stands in the middle of its box, by
+    // the advance of the text between the two.
+    const QRect cursor = cursorRect();
+    const QFontMetrics m(font());
+    const int x = cursor.left() + cursor.width() / 2 + m.horizontalAdvance(t.left(offset)) -
+                  m.horizontalAdvance(t.left(cursorPosition()));
+    return QRect(x, cursor.top(), m.horizontalAdvance(t.at(offset)), cursor.height());
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event)

@@ -43,6 +43,10 @@ class FieldEdit : public QLineEdit {
 public:
     explicit FieldEdit(QWidget* parent);
 
+    // Where the character at offset stands, in the field's coordinates: for
+    // screen readers (ui/accessible_text.h). Null outside the text.
+    QRect characterRect(int offset) const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -3,6 +3,8 @@
 
 #include "ui/result_label.h"
 
+#include "ui/accessible_text.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -14,11 +16,13 @@ namespace {
 
 // What a screen reader reads of a ResultLabel: its name is what the value
 // means ("γωνία στο Μ"), and the value it shows (".....?", then the angle) is
-// its description, its value and its text, always as shown at that moment.
+// its value and its text, always as shown at that moment. It is a read-only
+// text, as a result field is, so that a screen reader that comes to it says
+// its name and its value once each (of a label it says the text alone).
 class AccessibleResultLabel final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleResultLabel(QLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
+        : QAccessibleWidget(label, QAccessible::EditableText)
     {
     }
 
@@ -36,12 +40,19 @@ public:
             const QString name = QAccessibleWidget::text(t);
             return name.isEmpty() ? value() : name;
         }
-        case QAccessible::Description:
         case QAccessible::Value:
             return value();
         default:
             return QAccessibleWidget::text(t);
         }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.selectableText = true;
+        return s;
     }
 
     // The text: read-only, with the mouse selection as its one selection.
@@ -82,9 +93,7 @@ public:
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* start, int* end) const override
     {
-        *start = 0;
-        *end = characterCount();
-        return {};
+        return textAttributes(characterCount(), start, end);
     }
 
 private:
@@ -107,6 +116,9 @@ ResultLabel::ResultLabel(const QString& caption, QWidget* parent) : QLabel(capti
     static const bool installed = (QAccessible::installFactory(accessibleResultLabel), true);
     Q_UNUSED(installed);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A Tab stop as well, so that the keyboard reaches the value; the focus
+    // shows nothing on it.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ResultLabel::setValue(const QString& value)
@@ -115,8 +127,6 @@ void ResultLabel::setValue(const QString& value)
     setText(value);
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
     QAccessibleTextUpdateEvent updated(this, 0, old, value);
     QAccessible::updateAccessibility(&updated);
 }

@@ -3,7 +3,8 @@
 
 // A label that a command writes a result into (a computed angle): it looks
 // like any other label, but its text can be selected with the mouse and
-// copied, and a screen reader reads it with its meaning and its value.
+// copied, the Tab key stops on it, and a screen reader reads it with its
+// meaning and its value.
 #pragma once
 
 #include <QLabel>
@@ -15,9 +16,9 @@ class ResultLabel : public QLabel {
 public:
     ResultLabel(const QString& caption, QWidget* parent);
 
-    // A new value: shown, and announced to screen readers. Its accessible name
-    // (what the value means) stays; the value is its accessible description,
-    // its accessible value and its accessible text.
+    // A new value: shown, and told to screen readers. Its accessible name
+    // (what the value means) stays; the value is its accessible value and its
+    // accessible text.
     void setValue(const QString& value);
 };
 

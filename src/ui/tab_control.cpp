@@ -3,24 +3,26 @@
 
 #include "ui/tab_control.h"
 
+#include "ui/accessible_container.h"
+#include "ui/tab_row.h"
+
+#include <QPointer>
 #include <QShortcut>
-#include <QStackedWidget>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
-#include <QTabBar>
 
 namespace veltrix::ui {
 
-TabControl::TabControl(QWidget* parent)
-    : QWidget(parent), bar_(new QTabBar(this)), pages_(new QStackedWidget(this))
+TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new TabRow(this))
 {
+    useAccessibleContainers();
     bar_->setExpanding(true);
     bar_->setDrawBase(false);
     bar_->setUsesScrollButtons(false);
     // A click on a tab takes the focus, so that it never falls by itself into
     // a field of the page that appears.
     bar_->setFocusPolicy(Qt::StrongFocus);
-    connect(bar_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+    connect(bar_, &QTabBar::currentChanged, this, &TabControl::showPage);
 
     // Ctrl+Tab and Ctrl+PgDn go to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp
     // to the one before, from anywhere in the window and round in a circle.
@@ -47,22 +49,69 @@ void TabControl::step(int by)
 
 QWidget* TabControl::addPage(const QString& caption)
 {
-    auto* page = new QWidget;
-    pages_->addWidget(page);
+    auto* page = new QWidget(this);
+    page->setGeometry(rect());
+    // The first page is shown; the others wait for their tab.
+    if (shown_)
+        page->hide();
+    else
+        shown_ = page;
+    pages_.append(page);
     bar_->addTab(caption);
     bar_->raise();
     return page;
 }
 
-QWidget* TabControl::page(int index) const { return pages_->widget(index); }
+// As a stack of pages shows one: the focus that was on the page that goes
+// moves to the one that comes, and the tab row stays above them.
+void TabControl::showPage(int index)
+{
+    QWidget* next = pages_.value(index);
+    if (!next || next == shown_)
+        return;
+    QWidget* previous = shown_;
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
+    const QPointer<QWidget> focus = window()->focusWidget();
+    const bool focusOnPrevious = focus && previous && previous->isAncestorOf(focus);
+    if (previous) {
+        previous->clearFocus();
+        previous->hide();
+    }
+    shown_ = next;
+    renewForScreenReaders(next);
+    next->show();
+    if (focusOnPrevious) {
+        if (QWidget* f = next->focusWidget()) {
+            f->setFocus();
+        } else {
+            QWidget* i = focus;
+            while ((i = i->nextInFocusChain()) != focus) {
+                if ((i->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !i->focusProxy() &&
+                    i->isVisibleTo(next) && i->isEnabled() && next->isAncestorOf(i)) {
+                    i->setFocus();
+                    break;
+                }
+            }
+            if (i == focus)
+                next->setFocus();
+        }
+    }
+    setUpdatesEnabled(updates);
+}
+
+QWidget* TabControl::page(int index) const { return pages_.value(index); }
 
 int TabControl::currentIndex() const { return bar_->currentIndex(); }
 
 void TabControl::setCurrentIndex(int index) { bar_->setCurrentIndex(index); }
 
+QTabBar* TabControl::tabBar() const { return bar_; }
+
 void TabControl::resizeEvent(QResizeEvent*)
 {
-    pages_->setGeometry(rect());
+    for (QWidget* page : pages_)
+        page->setGeometry(rect());
     // One row of tabs across the whole control, as wide as each other.
     bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
 }

@@ -4,16 +4,19 @@
 // A tab control with its tabs in one row.
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
-class QStackedWidget;
 class QTabBar;
 
 namespace veltrix::ui {
 
+class TabRow;
+
 // The pages share the control's own coordinates: a control at y = 48 on a
 // page sits 48 pixels below the top of the tab row, as the layout tables give
-// it.
+// it. Only the current page is shown; to a screen reader the control holds
+// the row of tabs and that page alone (ui/accessible_container.h).
 class TabControl : public QWidget {
     Q_OBJECT
 public:
@@ -23,7 +26,7 @@ public:
     QWidget* page(int index) const;
     int currentIndex() const;
     void setCurrentIndex(int index);
-    QTabBar* tabBar() const { return bar_; }
+    QTabBar* tabBar() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -31,9 +34,11 @@ protected:
 
 private:
     void step(int by);
+    void showPage(int index);
 
-    QTabBar* bar_;
-    QStackedWidget* pages_;
+    TabRow* bar_;
+    QList<QWidget*> pages_;
+    QWidget* shown_ = nullptr;
 };
 
 } // namespace veltrix::ui

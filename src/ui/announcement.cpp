@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/announcement.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace veltrix::ui {
+namespace {
+
+// The notification: a child of the window for a screen reader that asks it
+// for its parent, but none of the window's controls, so that nobody meets it
+// when going through them.
+class AccessibleNotification final : public QAccessibleInterface {
+public:
+    explicit AccessibleNotification(QWidget* window) : window_(window) {}
+
+    bool isValid() const override { return window_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(window_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return title_;
+        if (t == QAccessible::Description)
+            return text_;
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+    void set(const QString& title, const QString& text)
+    {
+        title_ = title;
+        text_ = text;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QString title_, text_;
+};
+
+} // namespace
+
+Announcement::Announcement(QWidget* window)
+    : id_(QAccessible::registerAccessibleInterface(new AccessibleNotification(window)))
+{
+}
+
+Announcement::~Announcement() { QAccessible::deleteAccessibleInterface(id_); }
+
+QAccessibleInterface* Announcement::accessibleInterface() const
+{
+    return QAccessible::accessibleInterface(id_);
+}
+
+void Announcement::announce(const QString& title, const QString& text)
+{
+    auto* notification = static_cast<AccessibleNotification*>(accessibleInterface());
+    notification->set(title, text);
+    if (!QAccessible::isActive())
+        return;
+    // A screen reader speaks a notification when it starts to show.
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+} // namespace veltrix::ui

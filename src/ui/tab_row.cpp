@@ -1,0 +1,191 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/tab_row.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <map>
+
+namespace veltrix::ui {
+namespace {
+
+// One tab of the row. It has no widget of its own: the row answers for it.
+class AccessibleTab final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleTab(QTabBar* row, int index) : row_(row), index_(index) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    bool isValid() const override { return row_ && index_ < row_->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return row_ ? row_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(row_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        QString caption = row_->tabText(index_);
+        caption.remove(QLatin1Char('&'));
+        return caption;
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = row_->tabRect(index_);
+        return QRect(row_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        const bool current = index_ == row_->currentIndex();
+        s.focusable = true;
+        s.selectable = true;
+        s.selected = current;
+        s.focused = current && row_->hasFocus();
+        s.disabled = !row_->isTabEnabled(index_);
+        s.invisible = !row_->isVisible() || !row_->isTabVisible(index_);
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return {pressAction(), setFocusAction()};
+    }
+    void doAction(const QString& name) override
+    {
+        if (!isValid() || (name != pressAction() && name != setFocusAction()))
+            return;
+        if (name == setFocusAction())
+            row_->setFocus(Qt::OtherFocusReason);
+        row_->setCurrentIndex(index_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QTabBar> row_;
+    int index_;
+};
+
+// The list of tabs: the tabs and nothing else.
+class AccessibleTabRow final : public QAccessibleWidget {
+public:
+    explicit AccessibleTabRow(QTabBar* row) : QAccessibleWidget(row, QAccessible::PageTabList) {}
+
+    ~AccessibleTabRow() override
+    {
+        for (const auto& [index, id] : tabs_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return row()->count(); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= row()->count())
+            return nullptr;
+        auto it = tabs_.find(index);
+        if (it == tabs_.end()) {
+            auto* tab = new AccessibleTab(row(), index);
+            it = tabs_.emplace(index, QAccessible::registerAccessibleInterface(tab)).first;
+        }
+        return QAccessible::accessibleInterface(it->second);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (const auto& [index, id] : tabs_)
+            if (QAccessible::accessibleInterface(id) == child)
+                return index;
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const int index = row()->tabAt(row()->mapFromGlobal(QPoint(x, y)));
+        return index >= 0 ? child(index) : nullptr;
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        return row()->hasFocus() ? child(row()->currentIndex()) : nullptr;
+    }
+
+private:
+    QTabBar* row() const { return static_cast<QTabBar*>(widget()); }
+
+    mutable std::map<int, QAccessible::Id> tabs_;
+};
+
+QAccessibleInterface* accessibleTabRow(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TabRow::staticMetaObject.className()))
+        if (auto* row = qobject_cast<TabRow*>(object))
+            return new AccessibleTabRow(row);
+    return nullptr;
+}
+
+} // namespace
+
+TabRow::TabRow(QWidget* parent) : QTabBar(parent)
+{
+    static const bool installed = (QAccessible::installFactory(accessibleTabRow), true);
+    Q_UNUSED(installed);
+    connect(this, &QTabBar::currentChanged, this, &TabRow::tellSelection);
+}
+
+void TabRow::tellSelection(int index)
+{
+    const int before = selected_;
+    selected_ = index;
+    // The toolkit tells that the new tab is selected; the one left is told
+    // here.
+    if (before < 0 || before == index || before >= count() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent left(this, QAccessible::SelectionRemove);
+    left.setChild(before);
+    QAccessible::updateAccessibility(&left);
+}
+
+void TabRow::focusInEvent(QFocusEvent* event)
+{
+    QTabBar::focusInEvent(event);
+    // The row has the focus, told by the toolkit once this event is over;
+    // then a screen reader is told that it is on the current tab.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus() || currentIndex() < 0 || !QAccessible::isActive())
+                return;
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(currentIndex());
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace veltrix::ui
