@@ -445,8 +445,9 @@ void GuiAccessibility::tabControlHoldsTheCurrentPage()
     QCOMPARE(page->parent(), control);
     for (int other = 0; other < 3; ++other)
         if (other != tab)
-            QCOMPARE(control->indexOfChild(QAccessible::queryAccessibleInterface(tabs->page(other))),
-                     -1);
+            QCOMPARE(
+                control->indexOfChild(QAccessible::queryAccessibleInterface(tabs->page(other))),
+                -1);
     tabs->setCurrentIndex(before);
 }
 
@@ -525,13 +526,12 @@ void GuiAccessibility::textsComeInOneGreekRun()
         for (int offset = 0; offset < count; ++offset) {
             int start = -1, end = -1;
             const QString attributes = text->attributes(offset, &start, &end);
-            QVERIFY2(start == 0 && end == count,
-                     qPrintable(QString("%1 at %2: %3-%4 of %5")
-                                    .arg(t->objectName())
-                                    .arg(offset)
-                                    .arg(start)
-                                    .arg(end)
-                                    .arg(count)));
+            QVERIFY2(start == 0 && end == count, qPrintable(QString("%1 at %2: %3-%4 of %5")
+                                                                .arg(t->objectName())
+                                                                .arg(offset)
+                                                                .arg(start)
+                                                                .arg(end)
+                                                                .arg(count)));
             QVERIFY2(attributes.split(u';').contains("language:el"), qPrintable(attributes));
         }
     }

@@ -25,13 +25,13 @@
 
 using namespace veltrix;
 using namespace veltrix::intersection::controls;
-using veltrix::ui::ResultLabel;
 using testsupport::activate;
 using testsupport::centred;
 using testsupport::MessageCatcher;
 using testsupport::qs;
 using testsupport::Shown;
 using testsupport::tabOf;
+using veltrix::ui::ResultLabel;
 
 namespace {
 
@@ -700,25 +700,29 @@ void GuiMainForm::computedAnglesAreTabStops()
 // tells nothing. The notice is none of the window's controls.
 void GuiMainForm::finishedComputationIsAnnounced_data()
 {
-    QTest::addColumn<Shown>("inputs"); // in the order typed; Enter in the last
+    QTest::addColumn<Shown>("inputs");  // in the order typed; Enter in the last
     QTest::addColumn<QString>("title"); // empty: nothing told
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("forward intersection")
-        << Shown{{XA_B, "1000"}, {YA_B, "1000"}, {XB_B, "1100"},
-                 {YB_B, "1050"}, {A_B, "50"},    {B_B, "60"}}
-        << "ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ" << "Χ του Μ, επίλυση με γωνία α 1028.95964597913";
+    QTest::newRow("forward intersection") << Shown{{XA_B, "1000"}, {YA_B, "1000"}, {XB_B, "1100"},
+                                                   {YB_B, "1050"}, {A_B, "50"},    {B_B, "60"}}
+                                          << "ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ"
+                                          << "Χ του Μ, επίλυση με γωνία α 1028.95964597913";
     QTest::newRow("side intersection, the solution with beta first")
         << Shown{{XXA_B, "1000"}, {YYA_B, "1000"}, {XXB_B, "1100"}, {YYB_B, "1050"},
                  {BB_B, "70"},    {AA_B, ""},      {MM_B, "60"}}
-        << "ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ" << "Χ του Μ, επίλυση με γωνία β 1000.93464175358";
+        << "ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ"
+        << "Χ του Μ, επίλυση με γωνία β 1000.93464175358";
     QTest::newRow("resection") << Shown{{XXXA_B, "500"},     {YYYA_B, "1000"},    {XXXB_B, "900"},
                                         {YYYB_B, "300"},     {XXXC_B, "100"},     {YYYC_B, "200"},
                                         {AAA_B, "129.1628"}, {BBB_B, "145.0897"}, {CCC_B, ""}}
-                               << "ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ" << "Χ του Μ 479.999949731894";
+                               << "ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ"
+                               << "Χ του Μ 479.999949731894";
     // A and B coincide: no solution, the results emptied, and messages.
-    QTest::newRow("without a solution") << Shown{{A_B, "50"}, {B_B, "60"}} << "" << "";
-    QTest::newRow("refused angles") << Shown{{A_B, "120"}, {B_B, "90"}} << "" << "";
+    QTest::newRow("without a solution") << Shown{{A_B, "50"}, {B_B, "60"}} << ""
+                                        << "";
+    QTest::newRow("refused angles") << Shown{{A_B, "120"}, {B_B, "90"}} << ""
+                                    << "";
 }
 
 void GuiMainForm::finishedComputationIsAnnounced()

@@ -72,10 +72,7 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override
-    {
-        return {pressAction(), setFocusAction()};
-    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
     void doAction(const QString& name) override
     {
         if (!isValid() || (name != pressAction() && name != setFocusAction()))
