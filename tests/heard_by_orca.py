@@ -32,6 +32,8 @@ import tty
 SKIP = 77
 WAIT = 15.0  # seconds for Orca to say something it should
 QUIET = 0.15  # seconds without a line from Orca: it is done with a key
+# What Orca writes when it follows the focus to another control.
+FOCUS_MOVED = "ORCA: Changing locusOfFocus from "
 
 
 class NotHeard(Exception):
@@ -101,9 +103,11 @@ class Log:
                     raise NotHeard(what)
                 self._changed.wait(min(left, 0.5))
 
-    def settle(self, quiet=QUIET, most=WAIT):
-        """Waits until Orca has written nothing for a moment: it has dealt
-        with what it was told, as a listener waits for the speech to end."""
+    def settle(self, since, quiet=QUIET, most=WAIT):
+        """Waits until Orca has written something after the line `since`
+        (it has seen the key), then nothing for a moment: it has dealt with
+        it, as a listener waits for the speech to end."""
+        self.wait(lambda lines: lines, "Orca to take the key", since)
         end = time.monotonic() + most
         with self._changed:
             while True:
@@ -189,38 +193,46 @@ class Desktop:
         self.program = subprocess.Popen([self.program_path], env=self.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-    def keys(self, *keys, settle=True):
+    def keys(self, *keys, moves=False, settle=True):
         """Presses keys (xdotool's names) one after the other, each once
-        Orca is done with the one before; returns where in the log what they
-        make Orca say begins."""
+        Orca is done with the one before: once Orca has followed the focus to
+        where the key moved it, when it `moves`. Returns where in the log what
+        they make Orca say begins."""
         since = self.log.mark()
         for key in keys:
+            at = self.log.mark()
             subprocess.run(["xdotool", "key", key], env=self.env, check=True)
+            if moves:
+                self.log.wait(lambda lines: any(FOCUS_MOVED in line for line in lines),
+                              "Orca to follow the focus after " + key, at)
             if settle:
-                self.log.settle()
+                self.log.settle(at)
         return since
 
     def type(self, *entries, after="Return"):
-        """Types each text and presses the key `after` it (Enter: the next
-        field of an Enter chain), at a typist's pace, then waits for Orca to
-        be done with it all."""
+        """Types each text, and between two the key `after` (Enter: the next
+        field of an Enter chain; Tab: the next control), at a typist's pace:
+        the next once Orca has followed the focus."""
         since = self.log.mark()
         for i, text in enumerate(entries):
             if text:
                 subprocess.run(["xdotool", "type", "--delay", "15", text], env=self.env,
                                check=True)
             if i < len(entries) - 1:
-                subprocess.run(["xdotool", "key", after], env=self.env, check=True)
-        self.log.settle()
+                self.keys(after, moves=True, settle=False)
+        self.log.settle(since)
         return since
 
     def focus(self, width, height):
         """Gives the input focus to the program's window of that size, as a
         window manager would when the window above it closes (there is none
         on this X server)."""
+        since = self.log.mark()
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window(width, height)],
                        env=self.env, check=True)
-        self.log.settle()
+        self.log.wait(lambda lines: any(FOCUS_MOVED in line for line in lines),
+                      "Orca to follow the focus into the window", since)
+        self.log.settle(since)
 
     def window(self, width, height):
         """The program's shown window of that size."""
@@ -295,7 +307,7 @@ def main():
     def tab_until(*utterances, key="Tab", most=16):
         """Tab until Orca speaks the utterances; where they begin."""
         for _ in range(most):
-            since = desktop.keys(key)
+            since = desktop.keys(key, moves=True)
             try:
                 log.hear(*utterances, since=since, timeout=QUIET)
                 return since
@@ -316,7 +328,8 @@ def main():
             # The plane z = 1 + x + 2 y, at (0.3, 0.3).
             desktop.type("0", "0", "1", "1", "0", "2", "0", "1", "3", "0.3", "0.3", "",
                          after="Tab")
-            since = desktop.keys("space", "Tab")
+            desktop.keys("space")
+            since = desktop.keys("Tab", moves=True)
             log.hear(r"ζητούμενο Ζ read only text\.", r"1\.9 selected\.", since=since)
         row("the TIN result spoken whole after Tab", tin)
 
@@ -324,7 +337,7 @@ def main():
             tab_until(r"ΕΞΟΔΟΣ push button\.")
             desktop.keys("space")
             desktop.focus(536, 483)  # the start menu
-            since = desktop.keys("Tab")
+            since = desktop.keys("Tab", moves=True)
             log.hear(r"ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ  push button\.", since=since)
             since = desktop.keys("Return")
             log.hear(r"ΕΠΙΛΥΣΗ ΑΛΛΗΛΟΤΟΜΙΩΝ frame\.", r"Χ του Α text\.", since=since)
@@ -334,9 +347,9 @@ def main():
         # Enter chain: Tab to it and back).
         def side():
             desktop.type("1000", "1000", "1100", "1050", "", "60")
-            desktop.keys("Tab")
+            desktop.keys("Tab", moves=True)
             desktop.type("70")
-            desktop.keys("shift+Tab")
+            desktop.keys("shift+Tab", moves=True)
             since = desktop.keys("Return")
             log.hear(r"notification ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ\.",
                      r"Χ του Μ, επίλυση με γωνία β 1000\.93464175358\.", since=since)
@@ -355,14 +368,14 @@ def main():
         row("the error box's text", error_box)
 
         def completed_angle():
-            since = desktop.keys("Tab")
+            since = desktop.keys("Tab", moves=True)
             log.hear(r"γωνία β text\.", r"69\.999996567053 selected\.", since=since)
         row("a field's value spoken whole after Tab", completed_angle)
 
         # To the forward intersection's tab with Ctrl+Shift+Tab: its name, and
         # Orca sees it selected, one of three tabs.
         def forward_tab():
-            since = desktop.keys("ctrl+shift+Tab")
+            since = desktop.keys("ctrl+shift+Tab", moves=True)
             log.hear(r"ΕΜΠΡΟΣΘΟΤΟΜΙΑ page tab\.", since=since)
             focused = log.wait(lambda lines: next(
                 (lines[i + j] for i, line in enumerate(lines)
@@ -377,7 +390,7 @@ def main():
         row("the tab's name and selection after Ctrl+Shift+Tab", forward_tab)
 
         def forward():
-            since = desktop.keys("Tab")
+            since = desktop.keys("Tab", moves=True)
             log.hear(r"Χ του Α text\.", since=since)
             desktop.type("1000", "1000", "1100", "1050", "50", "60")
             since = desktop.keys("Return")
@@ -403,9 +416,9 @@ def main():
 
         # The resection, γ empty, from the tab before with Ctrl+PgUp.
         def resection():
-            since = desktop.keys("ctrl+Prior")
+            since = desktop.keys("ctrl+Prior", moves=True)
             log.hear(r"ΟΠΙΣΘΟΤΟΜΙΑ page tab\.", since=since)
-            since = desktop.keys("Tab")
+            since = desktop.keys("Tab", moves=True)
             log.hear(r"Χ του Α text\.", since=since)
             desktop.type("500", "1000", "900", "300", "100", "200", "129.1628", "145.0897", "")
             since = desktop.keys("Return")
@@ -415,9 +428,9 @@ def main():
 
         def triangle():
             since = tab_until(r"γωνία τριγώνου στο Α read only text\.", r"62\.5666498800543\.")
-            since = desktop.keys("Tab")
+            since = desktop.keys("Tab", moves=True)
             log.hear(r"γωνία τριγώνου στο Β read only text\.", r"74\.8667077779982\.", since=since)
-            since = desktop.keys("Tab")
+            since = desktop.keys("Tab", moves=True)
             log.hear(r"γωνία τριγώνου στο Γ read only text\.", r"62\.5666422909488\.", since=since)
         row("LA, LB and LC after a resection", triangle)
 
@@ -427,16 +440,25 @@ def main():
                     "Β= 300", "Γ= 100", "Γ= 200", "α= 129.162796031825", "β= 145.089702620712",
                     "γ= 125.747501245466"]))
 
-        # Twice Ctrl+PgDn at once, past the forward intersection's tab.
+        # Ctrl+Tab and Ctrl+PgDn at once, past the forward intersection's tab.
         def side_tab():
-            since = desktop.keys("ctrl+Next", "ctrl+Next")
+            since = desktop.keys("ctrl+Tab", "ctrl+Next")
             log.hear(r"ΠΛΑΓΙΟΤΟΜΙΑ page tab\.", since=since)
-        row("the tab's name after Ctrl+PgDn twice", side_tab)
+        row("the tab's name after Ctrl+Tab and Ctrl+PgDn at once", side_tab)
 
         row("flat review of ΠΛΑΓΙΟΤΟΜΙΑ finds its fields",
             review(["1000.93464175358", "1123.13004665618", "1000.93484793668",
                     "1123.13029461574", "0.0002061831", "0.0002479596", "Α= 1000", "Β= 1100",
                     "Β= 1050", "α= 70.0000041561584", "β= 69.999996567053", "μ= 61"]))
+
+        # In all that, never a container without a name, nor a line of a
+        # sketch, spoken as if it were a control.
+        def no_noise():
+            noise = [u for u in log.spoken()
+                     if re.fullmatch(r"(layered pane|filler|panel|separator|ΔΕΔΟΜΕΝΑ filler)\.?", u)]
+            if noise:
+                raise NotHeard("no unnamed container, but %s" % noise)
+        row("nothing unnamed spoken", no_noise)
 
     finally:
         desktop.stop()
