@@ -3,7 +3,8 @@
 
 """What Orca, the screen reader of the Linux desktops, speaks of the program.
 
-Run inside its own D-Bus session (dbus-run-session) and X server (xvfb-run).
+Run inside its own D-Bus session (dbus-run-session) and X server (xvfb-run),
+with Debian's Python (the GLib bindings).
 It starts Orca as a blind surveyor's desktop would, with its default settings
 and its voice sent to no sound card (unless another Orca runs for this user:
 Orca then does not start), then the program, and works through the
@@ -28,6 +29,8 @@ import tempfile
 import threading
 import time
 import tty
+
+from gi.repository import Gio, GLib
 
 SKIP = 77
 WAIT = 15.0  # seconds for Orca to say something it should
@@ -153,6 +156,20 @@ class Desktop:
                         XDG_CACHE_HOME=os.path.join(self.home, ".cache"))
         for name in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY"):
             self.env.pop(name, None)
+        # The services that the session starts on demand (the accessibility
+        # bus above all) run in this home too: the accessibility bus has its
+        # socket in the runtime directory, or else one path for all the user's
+        # sessions, where another test's bus would take over this one.
+        private = {k: self.env[k] for k in ("HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME",
+                                            "XDG_DATA_HOME", "XDG_CACHE_HOME")}
+        try:
+            session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+            session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus", "UpdateActivationEnvironment",
+                              GLib.Variant("(a{ss})", (private,)), None,
+                              Gio.DBusCallFlags.NONE, 5000, None)
+        except GLib.Error as e:
+            skip_or_fail("no D-Bus session: " + e.message)
         self.env["QT_QPA_PLATFORM"] = "xcb"
         # Speech goes to the sound card "null": with no sound card at all the
         # speech server stalls, and Orca with it, after its second utterance.
@@ -166,6 +183,7 @@ class Desktop:
         text = re.sub(r"(?m)^#? *AudioOutputMethod .*$", 'AudioOutputMethod "alsa"', text)
         with open(conf, "w") as f:
             f.write(text)
+        self.keep = keep
         self.log = Log(keep)
         self.orca = None
         self.program = None
@@ -190,8 +208,9 @@ class Desktop:
             skip_or_fail("Orca did not say that it is on within 30 s")
 
     def start_program(self):
+        output = open(self.keep + ".program", "w") if self.keep else subprocess.DEVNULL
         self.program = subprocess.Popen([self.program_path], env=self.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                        stdout=output, stderr=output)
 
     def keys(self, *keys, moves=False, settle=True):
         """Presses keys (xdotool's names) one after the other, each once
