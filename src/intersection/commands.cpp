@@ -6,11 +6,14 @@
 #include "intersection/angles.h"
 #include "intersection/main_form_controls.h"
 #include "intersection/solver.h"
+#include "intersection/trig.h"
 #include "shell/numtext.h"
 #include "shell/record.h"
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace veltrix::intersection {
 namespace {
@@ -80,6 +83,45 @@ void solveAndShow(Form& window, const TwoSidedTab& tab, State& s)
     window.setText(tab.results[3], writeDouble(s.YM2));
     window.setText(tab.results[4], writeSingle(s.DX));
     window.setText(tab.results[5], writeSingle(s.DY));
+}
+
+// How the station shown fits the observed angles.
+enum class Fit { Fits, Misses, Undefined };
+
+// The angles that the sides subtend at the station (X, Y), clockwise from the
+// bearings to the known points (alpha from B to C, beta from C to A, gamma
+// from A to B), against the stored alpha, beta and gamma, in the program's
+// own units: bearings and angles with PI_APPROX, as the computation took
+// them. Each difference counts to the nearest half circle: the weights take
+// an angle by its cotangent, which repeats every 200 grads, so the station
+// they give fits its angles up to half circles (with A, B and C
+// anticlockwise, with a second angle left empty at 0); a difference of whole
+// circles is also an angle typed a full circle more or less, or a clockwise
+// angle that passes +Y. A station on a known point lies on the circle
+// through them and fits nothing. A bearing that left the double range has no
+// angle.
+Fit stationFit(const State& s, double X, double Y)
+{
+    struct Silent final : MessageSink {
+        bool coincident = false;
+        void showError(std::string_view, std::string_view) override { coincident = true; }
+    } silent;
+    const double toA = YPOLOGISMOS_G(X, Y, s.XA, s.YA, silent);
+    const double toB = YPOLOGISMOS_G(X, Y, s.XB, s.YB, silent);
+    const double toC = YPOLOGISMOS_G(X, Y, s.XC, s.YC, silent);
+    if (silent.coincident)
+        return Fit::Misses;
+    const double seen[] = {toC - toB, toA - toC, toB - toA};
+    const double observed[] = {s.ALPHA, s.BETA, s.GAMMA};
+    Fit fit = Fit::Fits;
+    for (int k = 0; k < 3; ++k) {
+        const double miss = radiansToGrads(std::remainder(seen[k] - observed[k], PI_APPROX));
+        if (!std::isfinite(miss))
+            return Fit::Undefined;
+        if (std::fabs(miss) > kStationFit)
+            fit = Fit::Misses;
+    }
+    return fit;
 }
 
 } // namespace
@@ -177,11 +219,12 @@ void resection(Form& window, State& s)
         TB = single(double(TB) + FULL_CIRCLE);
     const float TC = single(PI_APPROX - (double(TB) + double(TA)));
 
-    const auto noSolution = [&] {
+    const auto refuse = [&](const char* message) {
         window.setText(XXXM_B, "");
         window.setText(YYYM_B, "");
-        window.showError(kNoSolution, kResectionTitle);
+        window.showError(message, kResectionTitle);
     };
+    const auto noSolution = [&] { refuse(kNoSolution); };
 
     // A bearing between points whose coordinate differences both leave the
     // double range has no value, and neither has the triangle's angle.
@@ -205,12 +248,12 @@ void resection(Form& window, State& s)
     // Tienstra's weights, written with sines. A divisor vanishes when M lies
     // on the circle through A, B and C.
     const auto weight = [](float observed, float triangle, bool& ok) {
-        const double divisor = std::sin(double(observed) - double(triangle));
+        const double divisor = sine(double(observed) - double(triangle));
         if (divisor == 0) {
             ok = false;
             return 0.0f;
         }
-        return single((std::sin(double(observed)) * std::sin(double(triangle))) / divisor);
+        return single((sine(double(observed)) * sine(double(triangle))) / divisor);
     };
     bool ok = true;
     const double KA = weight(s.ALPHA, TA, ok);
@@ -228,10 +271,26 @@ void resection(Form& window, State& s)
         noSolution();
         return;
     }
+
+    // Near the circle through A, B and C the weights nearly cancel and M can
+    // come out anywhere: the station is shown only if, as shown, it fits the
+    // observed angles.
+    const std::string shownX = writeDouble(XM);
+    const std::string shownY = writeDouble(YM);
+    switch (stationFit(s, readNumber(shownX), readNumber(shownY))) {
+    case Fit::Fits:
+        break;
+    case Fit::Misses:
+        refuse(kDangerCircle);
+        return;
+    case Fit::Undefined:
+        noSolution();
+        return;
+    }
     s.XM1 = XM;
     s.YM1 = YM;
-    window.setText(XXXM_B, writeDouble(s.XM1));
-    window.setText(YYYM_B, writeDouble(s.YM1));
+    window.setText(XXXM_B, shownX);
+    window.setText(YYYM_B, shownY);
 }
 
 std::string forwardRecord(const Form& window)
