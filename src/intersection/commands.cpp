@@ -85,22 +85,19 @@ void solveAndShow(Form& window, const TwoSidedTab& tab, State& s)
     window.setText(tab.results[5], writeSingle(s.DY));
 }
 
-// How the station shown fits the observed angles.
-enum class Fit { Fits, Misses, Undefined };
-
-// The angles that the sides subtend at the station (X, Y), clockwise from the
-// bearings to the known points (alpha from B to C, beta from C to A, gamma
-// from A to B), against the stored alpha, beta and gamma, in the program's
-// own units: bearings and angles with PI_APPROX, as the computation took
-// them. Each difference counts to the nearest half circle: the weights take
-// an angle by its cotangent, which repeats every 200 grads, so the station
-// they give fits its angles up to half circles (with A, B and C
-// anticlockwise, with a second angle left empty at 0); a difference of whole
-// circles is also an angle typed a full circle more or less, or a clockwise
-// angle that passes +Y. A station on a known point lies on the circle
-// through them and fits nothing. A bearing that left the double range has no
-// angle.
-Fit stationFit(const State& s, double X, double Y)
+// Whether the station (X, Y) fits the observed angles: the angles that the
+// sides subtend there, clockwise from the bearings to the known points (alpha
+// from B to C, beta from C to A, gamma from A to B), each within kStationFit
+// of the stored alpha, beta and gamma, in the program's own units (bearings
+// and angles with PI_APPROX, as the computation took them). A difference
+// counts to the nearest half circle: the weights take an angle by its
+// cotangent, which repeats every 200 grads, so the station they give fits its
+// angles up to half circles (with A, B and C anticlockwise, or a second angle
+// left empty at 0); whole circles also come from an angle typed a full circle
+// more or less, or a clockwise angle that passes +Y. A station on a known
+// point lies on the circle through them and fits nothing; a bearing that left
+// the double range gives no angle to fit.
+bool fitsItsAngles(const State& s, double X, double Y)
 {
     struct Silent final : MessageSink {
         bool coincident = false;
@@ -110,18 +107,15 @@ Fit stationFit(const State& s, double X, double Y)
     const double toB = YPOLOGISMOS_G(X, Y, s.XB, s.YB, silent);
     const double toC = YPOLOGISMOS_G(X, Y, s.XC, s.YC, silent);
     if (silent.coincident)
-        return Fit::Misses;
+        return false;
     const double seen[] = {toC - toB, toA - toC, toB - toA};
     const double observed[] = {s.ALPHA, s.BETA, s.GAMMA};
-    Fit fit = Fit::Fits;
     for (int k = 0; k < 3; ++k) {
         const double miss = radiansToGrads(std::remainder(seen[k] - observed[k], PI_APPROX));
-        if (!std::isfinite(miss))
-            return Fit::Undefined;
-        if (std::fabs(miss) > kStationFit)
-            fit = Fit::Misses;
+        if (!(std::fabs(miss) <= kStationFit))
+            return false;
     }
-    return fit;
+    return true;
 }
 
 } // namespace
@@ -277,14 +271,8 @@ void resection(Form& window, State& s)
     // observed angles.
     const std::string shownX = writeDouble(XM);
     const std::string shownY = writeDouble(YM);
-    switch (stationFit(s, readNumber(shownX), readNumber(shownY))) {
-    case Fit::Fits:
-        break;
-    case Fit::Misses:
+    if (!fitsItsAngles(s, readNumber(shownX), readNumber(shownY))) {
         refuse(kDangerCircle);
-        return;
-    case Fit::Undefined:
-        noSolution();
         return;
     }
     s.XM1 = XM;
