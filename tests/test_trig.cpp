@@ -17,6 +17,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
@@ -71,7 +72,13 @@ double reference(Function f, double x)
     return nearest;
 }
 
-QString hex(double v) { return QString::asprintf("%a", v); }
+// Every bit of a double, as a hexadecimal floating-point literal.
+QString hex(double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%a", v);
+    return QString::fromLatin1(text);
+}
 
 bool same(double a, double b) { return testsupport::sameBits(a, b) || (a != a && b != b); }
 
