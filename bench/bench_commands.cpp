@@ -9,13 +9,21 @@
 //
 // Each iteration types the command's inputs again (a run writes completed
 // angles back) and runs the command once; `typing` times the typing alone.
+//
+//   bench_commands [Google Benchmark's options]
+//   bench_commands --repeat NAME N   runs NAME's iteration N times, without
+//                                    timing: for counting its instructions
+//                                    with callgrind (scripts/bench commands)
 #include "support/computations.h"
 #include "support/windows.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -44,36 +52,88 @@ std::vector<std::string> surveyInputs(Command k)
     return {};
 }
 
-void run(benchmark::State& state, Command k, bool survey, bool compute)
-{
-    const Computation& c = computations()[k];
-    const std::vector<std::string> texts = survey ? surveyInputs(k) : c.example;
-    FakeForm w = c.intersectionWindow ? testsupport::intersectionWindow()
-                                      : testsupport::tinWindow();
-    veltrix::intersection::State s;
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < c.inputs.size(); ++i)
-            w.type(c.inputs[i], texts[i]);
-        w.events.clear();
+// One computation: its window with the inputs typed again, and the command.
+class Computing {
+public:
+    Computing(Command k, bool survey)
+        : c_(computations()[k]), texts_(survey ? surveyInputs(k) : c_.example),
+          w_(c_.intersectionWindow ? testsupport::intersectionWindow()
+                                   : testsupport::tinWindow())
+    {
+    }
+    void once(bool compute)
+    {
+        for (std::size_t i = 0; i < c_.inputs.size(); ++i)
+            w_.type(c_.inputs[i], texts_[i]);
+        w_.events.clear();
         if (compute)
-            c.run(w, s);
-        benchmark::DoNotOptimize(w.events.data());
+            c_.run(w_, s_);
+        benchmark::DoNotOptimize(w_.events.data());
         benchmark::ClobberMemory();
     }
-    if (compute && !w.messages().empty())
-        state.SkipWithError(("the inputs were refused: " + w.messages().back().message).c_str());
+    // The refusal that ended the last run, or nullptr.
+    const std::string* refusal() const
+    {
+        return w_.events.empty() || !w_.events.back().message ? nullptr
+                                                              : &w_.events.back().name;
+    }
+
+private:
+    const Computation& c_;
+    std::vector<std::string> texts_;
+    FakeForm w_;
+    veltrix::intersection::State s_;
+};
+
+struct Case {
+    const char* name;
+    Command command;
+    bool survey;
+    bool compute;
+};
+
+constexpr Case kCases[] = {
+    {"tin_example", kTin, false, true},
+    {"tin_survey", kTin, true, true},
+    {"forward_example", kForward, false, true},
+    {"forward_survey", kForward, true, true},
+    {"side_example", kSide, false, true},
+    {"side_survey", kSide, true, true},
+    {"resection_example", kResection, false, true},
+    {"resection_outside", kResection, true, true},
+    {"typing_resection", kResection, false, false},
+};
+
+void run(benchmark::State& state, const Case& c)
+{
+    Computing computing(c.command, c.survey);
+    for (auto _ : state)
+        computing.once(c.compute);
+    if (const std::string* refusal = computing.refusal())
+        state.SkipWithError(("the inputs were refused: " + *refusal).c_str());
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(run, tin_example, kTin, false, true);
-BENCHMARK_CAPTURE(run, tin_survey, kTin, true, true);
-BENCHMARK_CAPTURE(run, forward_example, kForward, false, true);
-BENCHMARK_CAPTURE(run, forward_survey, kForward, true, true);
-BENCHMARK_CAPTURE(run, side_example, kSide, false, true);
-BENCHMARK_CAPTURE(run, side_survey, kSide, true, true);
-BENCHMARK_CAPTURE(run, resection_example, kResection, false, true);
-BENCHMARK_CAPTURE(run, resection_outside, kResection, true, true);
-BENCHMARK_CAPTURE(run, typing_resection, kResection, false, false);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::string_view(argv[1]) == "--repeat") {
+        for (const Case& c : kCases)
+            if (std::string_view(argv[2]) == c.name) {
+                Computing computing(c.command, c.survey);
+                for (long n = std::strtol(argv[3], nullptr, 10); n > 0; --n)
+                    computing.once(c.compute);
+                return computing.refusal() ? 1 : 0;
+            }
+        std::fprintf(stderr, "no benchmark %s\n", argv[2]);
+        return 2;
+    }
+    for (const Case& c : kCases)
+        benchmark::RegisterBenchmark(c.name, run, c);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
