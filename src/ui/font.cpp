@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/font.h"
+
+#include "ui/made_once.h"
+
+namespace veltrix::ui {
+
+QFont font(const Look& look)
+{
+    static MadeOnce<const Look*, QFont> made;
+    return made.get(&look, [&look] {
+        QFont f(QString::fromLatin1(look.family));
+        f.setPointSizeF(look.points);
+        f.setBold(look.bold);
+        f.setUnderline(look.underline);
+        f.setItalic(false);
+        return f;
+    });
+}
+
+} // namespace veltrix::ui
