@@ -54,7 +54,12 @@ void fitCaption(QLabel* label, int width)
 
 } // namespace
 
-Controls::Controls(QWidget* window) : window_(window) {}
+Controls::Controls(QWidget* window) : window_(window)
+{
+    // The window's own font, which whatever the tables do not dress (the
+    // tab row) takes from it, rather than the desktop theme's.
+    window->setFont(font(kDefaultLook));
+}
 
 QWidget* Controls::container(ControlName name) const
 {

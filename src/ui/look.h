@@ -46,6 +46,8 @@ inline const Look kDefaultLook{};
 
 QColor color(Rgb rgb);
 // The font of a look, made once and shared by every control of that look.
+// All its properties are its own: set on a control, it keeps the desktop
+// theme's font away from it.
 const QFont& font(const Look& look);
 // The colours of a control of a look, whose background is drawn in
 // `backgroundRole`: its text in every text role, so that nothing is inherited
