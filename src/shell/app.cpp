@@ -160,6 +160,13 @@ FcConfig* loadFontConfiguration()
     return config;
 }
 
+namespace {
+
+// The configuration that setUpFontconfig() made current, while it is.
+FcConfig* madeCurrent = nullptr;
+
+} // namespace
+
 void setUpFontconfig()
 {
     FcConfig* config = loadFontConfiguration();
@@ -168,12 +175,29 @@ void setUpFontconfig()
     // The current configuration holds a reference of its own.
     FcConfigSetCurrent(config);
     FcConfigDestroy(config);
+    madeCurrent = config;
+}
+
+void releaseAtAbruptEnd()
+{
+    std::atexit([] {
+        // At an ordinary end the application is gone by now, and the
+        // toolkit's font database has released fontconfig's configuration
+        // with it.
+        if (!QCoreApplication::instance() || !madeCurrent)
+            return;
+        // The reference that the current configuration holds: fontconfig
+        // frees it and has no current configuration after it.
+        FcConfigDestroy(madeCurrent);
+        madeCurrent = nullptr;
+    });
 }
 
 #else
 
 FcConfig* loadFontConfiguration() { return nullptr; }
 void setUpFontconfig() {}
+void releaseAtAbruptEnd() {}
 
 #endif
 

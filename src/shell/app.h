@@ -88,6 +88,12 @@ FcConfig* loadFontConfiguration();
 // first asks. Called once, before the QApplication is created.
 void setUpFontconfig();
 
+// When the display goes, the toolkit ends the program at once (exit status
+// 1) from inside its event loop, and takes nothing apart. Arranges that what
+// setUpFontconfig() set up is released then as well: fontconfig's current
+// configuration. Called once, after the QApplication is created.
+void releaseAtAbruptEnd();
+
 // The style, and the fonts that stand in for the windows' own where the
 // machine lacks them. Called once, before the first window is created.
 void setUpApplication(QApplication& app);

@@ -31,6 +31,7 @@ int main(int argc, char* argv[])
     int count = static_cast<int>(arguments.size());
 
     QApplication app(count, pointers.data());
+    veltrix::shell::releaseAtAbruptEnd();
     QGuiApplication::setDesktopFileName("org.veltrix.Veltrix");
     // The program counts its own windows and ends with the last of them.
     QApplication::setQuitOnLastWindowClosed(false);
