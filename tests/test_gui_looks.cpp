@@ -10,8 +10,8 @@
 #include "shell/shell.h"
 #include "support/names.h"
 #include "tin/tin_controls.h"
-#include "ui/controls.h"
 #include "ui/tab_control.h"
+#include "ui/widget_form.h"
 
 #include <QApplication>
 #include <QClipboard>

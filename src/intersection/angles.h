@@ -5,7 +5,7 @@
 // value of pi, stored in single precision.
 #pragma once
 
-#include "shell/form.h"
+#include "core/form.h"
 
 namespace veltrix::intersection {
 

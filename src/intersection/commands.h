@@ -6,8 +6,8 @@
 // its results into the tab's controls, or shows a message and stops.
 #pragma once
 
+#include "core/form.h"
 #include "intersection/state.h"
-#include "shell/form.h"
 
 #include <string>
 
@@ -30,7 +30,7 @@ void sideIntersection(Form& window, State& s);
 // of which may be completed from the full circle.
 void resection(Form& window, State& s);
 
-// Each tab's record (Ctrl+Shift+C, shell/record.h): the computation's name,
+// Each tab's record (Ctrl+Shift+C, core/record.h): the computation's name,
 // then every field and computed angle of the tab as it shows them.
 std::string forwardRecord(const Form& window);
 std::string sideRecord(const Form& window);

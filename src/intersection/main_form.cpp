@@ -9,6 +9,7 @@
 #include "shell/numtext.h"
 #include "ui/art.h"
 #include "ui/native_window.h"
+#include "ui/record_shortcut.h"
 #include "ui/tab_control.h"
 
 #include <QApplication>
@@ -112,7 +113,8 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), controls_(this), form_(co
     connect(controls_.get<QPushButton>(RUN1), &QPushButton::clicked, this, &MainForm::runForward);
     connect(controls_.get<QPushButton>(RUN2), &QPushButton::clicked, this, &MainForm::runSide);
     connect(controls_.get<QPushButton>(RUN3), &QPushButton::clicked, this, &MainForm::runResection);
-    connect(controls_.get<QPushButton>(Command1), &QPushButton::clicked, this, &QWidget::close);
+    auto* exitButton = controls_.get<QPushButton>(Command1); // "έξοδος"
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 
     // The record of the tab that is shown.
     copyRecordOnCtrlShiftC(this, [this] {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "intersection/state.h"
-#include "ui/controls.h"
+#include "ui/widget_form.h"
 
 #include <QWidget>
 

@@ -9,7 +9,7 @@
 // are, numbering gaps included.
 #pragma once
 
-#include "shell/form.h"
+#include "core/form.h"
 
 namespace veltrix::intersection::controls {
 

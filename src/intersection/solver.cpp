@@ -3,6 +3,7 @@
 
 #include "intersection/solver.h"
 
+#include "core/finite.h"
 #include "intersection/angles.h"
 
 #include <cmath>
@@ -46,8 +47,7 @@ bool YPOLOG_EMPROS(State& s, MessageSink& messages)
     const float DX = single(std::fabs(XM2 - XM1));
     const float DY = single(std::fabs(YM2 - YM1));
 
-    if (!(std::isfinite(XM1) && std::isfinite(YM1) && std::isfinite(XM2) && std::isfinite(YM2) &&
-          std::isfinite(DX) && std::isfinite(DY)))
+    if (!allFinite({XM1, YM1, XM2, YM2, DX, DY}))
         return false;
     s.XM1 = XM1;
     s.YM1 = YM1;

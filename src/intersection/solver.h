@@ -5,8 +5,8 @@
 // angles at A and B, solved once from A and once from B.
 #pragma once
 
+#include "core/form.h"
 #include "intersection/state.h"
-#include "shell/form.h"
 
 namespace veltrix::intersection {
 

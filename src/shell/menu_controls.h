@@ -6,7 +6,7 @@
 // as object names): keep them as they are, numbering gaps included.
 #pragma once
 
-#include "shell/form.h"
+#include "core/form.h"
 
 namespace veltrix::shell::controls {
 

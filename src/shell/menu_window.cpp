@@ -7,10 +7,12 @@
 #include "ui/art.h"
 #include "ui/message_box.h"
 #include "ui/native_window.h"
+#include "ui/palette.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 
 namespace veltrix::shell {
 namespace {

@@ -5,7 +5,7 @@
 // vertices, evaluated at the point's plan position.
 #pragma once
 
-#include "shell/form.h"
+#include "core/form.h"
 
 #include <string>
 
@@ -42,7 +42,7 @@ void compute(Form& window);
 // "ΝΕΟΣ ΥΠΟΛΟΙΣΜΟΣ": empties Text1..Text12 in the order of their numbers.
 void clear(Form& window);
 
-// The window's record (Ctrl+Shift+C, shell/record.h): the computation's name,
+// The window's record (Ctrl+Shift+C, core/record.h): the computation's name,
 // then every field as the window shows it.
 std::string record(const Form& window);
 

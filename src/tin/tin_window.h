@@ -5,7 +5,7 @@
 // point, and the point's elevation.
 #pragma once
 
-#include "ui/controls.h"
+#include "ui/widget_form.h"
 
 #include <QWidget>
 

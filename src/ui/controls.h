@@ -7,17 +7,13 @@
 // at those exact positions and finds them again by name.
 #pragma once
 
-#include "shell/form.h"
+#include "core/form.h"
 #include "ui/look.h"
 
-#include <QPushButton>
 #include <QWidget>
 
-#include <functional>
 #include <map>
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace veltrix::ui {
@@ -80,52 +76,6 @@ private:
 
     QWidget* window_;
     std::map<std::string_view, QWidget*> byName_;
-};
-
-// The core's view of a window: fields and labels by name, and modal error
-// boxes over the window.
-class WidgetForm final : public Form {
-public:
-    explicit WidgetForm(const Controls& controls) : controls_(controls) {}
-
-    std::string text(ControlName control) const override;
-    void setText(ControlName control, std::string_view text) override;
-    void showError(std::string_view message, std::string_view title) override;
-
-private:
-    const Controls& controls_;
-};
-
-// Ctrl+Shift+C anywhere in the window puts the text that `record` makes on
-// the clipboard: the computation as the window shows it. Nothing in the
-// window changes.
-void copyRecordOnCtrlShiftC(QWidget* window, std::function<std::string()> record);
-
-// A straight line of a colour and width, drawn over its container's
-// background; it takes no input.
-class LineWidget : public QWidget {
-    Q_OBJECT
-public:
-    LineWidget(QWidget* parent, const Line& line);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QPoint from_, to_;
-    QColor colour_;
-    int width_;
-};
-
-// A push button whose caption wraps at blanks to fit its face, as captions of
-// these windows need on narrow buttons.
-class WrappingButton : public QPushButton {
-    Q_OBJECT
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
 };
 
 } // namespace veltrix::ui

@@ -1,17 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The colours and fonts of the windows' controls.
+// How the windows' controls look: the colours that the layouts name, and the
+// look of one control (font, colours, alignment) as a layout table gives it.
 #pragma once
 
 #include <QColor>
-#include <QFont>
-#include <QPalette>
+#include <Qt>
 
 #include <optional>
-
-class QLineEdit;
-class QWidget;
 
 namespace veltrix::ui {
 
@@ -28,6 +25,8 @@ inline constexpr Rgb kYellow{255, 255, 128};
 inline constexpr Rgb kBrightYellow{255, 255, 0};
 inline constexpr Rgb kResultBackground{255, 224, 192};
 
+inline QColor color(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
 // How a control draws its text: font, colours and alignment. Unset colours
 // are the desktop's (the application palette), text and background alike;
 // but a text left unset on a background of the program's own is black.
@@ -43,39 +42,5 @@ struct Look {
 };
 
 inline const Look kDefaultLook{};
-
-QColor color(Rgb rgb);
-// The font of a look, made once and shared by every control of that look.
-// All its properties are its own: set on a control, it keeps the desktop
-// theme's font away from it.
-const QFont& font(const Look& look);
-// The colours of a control of a look, whose background is drawn in
-// `backgroundRole`: its text in every text role, so that nothing is inherited
-// from its container (a frame's coloured caption), and its background where
-// the look has one; the rest is inherited. Made once for each look, role and
-// desktop palette of the control's kind.
-const QPalette& palette(const Look& look, QPalette::ColorRole backgroundRole,
-                        const QWidget* control);
-// Gives a control the colours of its look, and gives them again whenever the
-// desktop's colours change.
-void applyColours(QWidget* w, const Look& look, QPalette::ColorRole backgroundRole);
-// The one palette of those colours that every control drawing in them
-// shares, so that the style's cached pictures of one face serve every window.
-QPalette shared(const QPalette& palette);
-
-// Gives a window or control a background colour of its own.
-void fillBackground(QWidget* w, const QColor& colour);
-// A caption on the desktop's button face, in the desktop's button text.
-void onButtonFace(QWidget* w);
-
-// A read-only field whose text is wider than the field is drawn in a smaller
-// font, so that every character shows; a text that fits has the field's own
-// font.
-void showWhole(QLineEdit* field);
-// The font in which `text` fits in `room` pixels: `normal` itself if it
-// fits, else the largest smaller size, in quarter points, that fits.
-QFont fittingFont(const QFont& normal, const QString& text, int room);
-// The room for text in a single-line field, in pixels.
-int textRoom(const QLineEdit* field);
 
 } // namespace veltrix::ui

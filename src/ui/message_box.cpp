@@ -3,7 +3,7 @@
 
 #include "ui/message_box.h"
 
-#include "ui/look.h"
+#include "ui/font.h"
 
 #include <QMessageBox>
 

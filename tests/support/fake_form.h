@@ -7,7 +7,7 @@
 // or writes a control the window does not have is recorded.
 #pragma once
 
-#include "shell/form.h"
+#include "core/form.h"
 
 #include <initializer_list>
 #include <span>

@@ -5,7 +5,7 @@
 // the texts that named controls must hold.
 #pragma once
 
-#include "shell/form.h"
+#include "core/form.h"
 
 #include <QList>
 #include <QMetaType>

@@ -5,7 +5,7 @@
 // spreadsheet (Ctrl+Shift+C).
 #pragma once
 
-#include "shell/form.h"
+#include "core/form.h"
 
 #include <span>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/record.h"
+#include "core/record.h"
 
 namespace veltrix {
 

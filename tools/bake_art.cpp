@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Run when the program is built: decodes the icon's and the logo's PNG files
-// and writes their pixels as C++ arrays (see art_pixels.h).
+// and writes their pixels as C++ arrays (see src/ui/art_pixels.h).
 //
 //   bake_art OUTPUT.cpp ICON16.png ICON32.png ICON48.png LOGO.png
 //

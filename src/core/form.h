@@ -33,7 +33,7 @@ private:
 };
 
 // What a screen reader calls a control, and the name of its line in a
-// window's record (shell/record.h).
+// window's record (core/record.h).
 struct Description {
     ControlName control;
     const char* name;

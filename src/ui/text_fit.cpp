@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/text_fit.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <cmath>
+
+namespace veltrix::ui {
+
+namespace {
+
+// The room for text in a single-line field, in pixels: as the field lays out
+// its text, the style's contents, less the text margins, the field's own two
+// pixels at either side and a pixel for its cursor.
+int textRoom(const QLineEdit* field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &option, field)
+                                         : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (field->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    const QRect contents = field->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                               .marginsRemoved(field->textMargins());
+    return contents.width() - 2 * 2 - 1;
+}
+
+} // namespace
+
+QFont fittingFont(const QFont& normal, const QString& text, int room)
+{
+    // As a field or a label lays it out: the text's width, rounded.
+    const auto fits = [&](const QFont& f) {
+        return qRound(QFontMetricsF(f).horizontalAdvance(text)) <= room;
+    };
+    if (text.isEmpty() || fits(normal))
+        return normal;
+    QFont f = normal;
+    const qreal needed = QFontMetricsF(normal).horizontalAdvance(text);
+    qreal points = std::floor(normal.pointSizeF() * room / needed * 4) / 4;
+    for (; points > 1; points -= 0.25) {
+        f.setPointSizeF(points);
+        if (fits(f))
+            break;
+    }
+    return f;
+}
+
+void fitCaption(QLabel* label, int width)
+{
+    const QMargins margins = label->contentsMargins();
+    const int room = width - 2 * label->frameWidth() - margins.left() - margins.right();
+    const QFont f = fittingFont(label->font(), label->text(), room);
+    if (f != label->font())
+        label->setFont(f);
+}
+
+void showWhole(QLineEdit* field)
+{
+    const QFont normal = field->font();
+    QObject::connect(field, &QLineEdit::textChanged, field, [field, normal](const QString& text) {
+        const QFont f = fittingFont(normal, text, textRoom(field));
+        if (f != field->font())
+            field->setFont(f);
+    });
+}
+
+} // namespace veltrix::ui
