@@ -15,7 +15,11 @@
 # The sanitizer and fuzz builds check memory themselves, and go without.
 set(VELTRIX_HARDENED OFF)
 if(NOT VELTRIX_SANITIZE AND NOT VELTRIX_FUZZ)
-  add_compile_options(-fstack-protector-strong -fstack-clash-protection -fcf-protection)
+  add_compile_options(-fstack-protector-strong -fstack-clash-protection)
+  # Intel's CET is for x86 processors alone.
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$")
+    add_compile_options(-fcf-protection)
+  endif()
   # The checked functions need the optimiser: the optimised builds only.
   set(optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
   add_compile_options($<${optimised}:-U_FORTIFY_SOURCE> $<${optimised}:-D_FORTIFY_SOURCE=2>)

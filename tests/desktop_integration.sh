@@ -56,17 +56,20 @@ if [ "$hardened" = hardened ]; then
     # the ELF note that claims it is only written when every object linked
     # carries it, and the C library's own start files on Debian 12 (Scrt1.o,
     # crti.o, crtn.o) do not, so that no program of the distribution has it.
-    # The program's own objects must carry it instead (below).
     echo "hardening-check:"
     hardening-check --nocfprotection "$root/unpacked/usr/bin/veltrix" ||
         { echo "FAIL: the packaged program lacks hardening"; exit 1; }
-    objects=$(find "$build/src" -name '*.o' -path '*/veltrix*.dir/*')
-    [ -n "$objects" ] || { echo "FAIL: no object of the program in $build/src"; exit 1; }
-    unmarked=$(while read -r o; do
-        readelf -n "$o" | grep -q 'x86 feature: IBT, SHSTK' || echo "$o"
-    done <<<"$objects")
-    [ -z "$unmarked" ] || { echo "FAIL: compiled without -fcf-protection:"; echo "$unmarked"; exit 1; }
-    echo "the program's $(wc -l <<<"$objects") objects carry the IBT and SHSTK marks of -fcf-protection"
+    # Each of the program's own objects carries CET's marks instead (on x86
+    # processors, which CET is for).
+    if [ "$(uname -m)" = x86_64 ]; then
+        objects=$(find "$build/src" -name '*.o' -path '*/veltrix*.dir/*')
+        [ -n "$objects" ] || { echo "FAIL: no object of the program in $build/src"; exit 1; }
+        unmarked=$(while read -r o; do
+            readelf -n "$o" | grep -q 'x86 feature: IBT, SHSTK' || echo "$o"
+        done <<<"$objects")
+        [ -z "$unmarked" ] || { echo "FAIL: compiled without -fcf-protection:"; echo "$unmarked"; exit 1; }
+        echo "the program's $(wc -l <<<"$objects") objects carry the IBT and SHSTK marks of -fcf-protection"
+    fi
 fi
 
 # Every line that lintian prints is shown; an error or a warning fails.
