@@ -244,8 +244,11 @@ int main(int argc, char* argv[])
     // window-manager selection and has announced itself on the root window.
     const pid_t wm = fork();
     if (wm == 0) {
-        // Its settings in memory: nothing of the user's changes.
+        // Its settings in memory: nothing of the user's changes. No session
+        // bus either, so that none is started for it (dbus-launch) and left
+        // behind.
         setenv("GSETTINGS_BACKEND", "memory", 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         execl(argv[1], argv[1], "--sm-disable", "--compositor=none", static_cast<char*>(nullptr));
         _exit(127);
     }
