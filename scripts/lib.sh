@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by scripts/run, scripts/test and scripts/bench: the Debian packages
-# the project needs, and their installation when they are missing.
+# Shared by the scripts: the Debian packages the project needs and their
+# installation when they are missing, and the builds.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -59,10 +59,36 @@ ensure_packages() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# configure_and_build DIR BUILD_TYPE [CMAKE_ARGS...]
-configure_and_build() {
+# configure DIR BUILD_TYPE [CMAKE_ARGS...]
+configure() {
     local dir=$1 type=$2
     shift 2
     cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$dir" --parallel "$jobs"
 }
+
+# configure_and_build DIR BUILD_TYPE [CMAKE_ARGS...]: everything of the build.
+configure_and_build() {
+    configure "$@"
+    cmake --build "$1" --parallel "$jobs"
+}
+
+# The program's own build, which scripts/run, scripts/package and
+# scripts/screenshots share: Release, in build/release, without tests and
+# benchmarks.
+program_build=$root/build/release
+program_options=(-DVELTRIX_TESTS=OFF -DVELTRIX_BENCH=OFF)
+
+# build_program [TARGET...]: configures the program's build and builds the
+# targets named, or everything it has.
+build_program() {
+    configure "$program_build" Release "${program_options[@]}"
+    if [ $# -gt 0 ]; then
+        cmake --build "$program_build" --parallel "$jobs" --target "$@"
+    else
+        cmake --build "$program_build" --parallel "$jobs"
+    fi
+}
+
+# The tests' builds (scripts/test): warnings are errors, and the system tests
+# are built with the others.
+test_options=(-DVELTRIX_WERROR=ON -DVELTRIX_SYSTEM_TESTS=ON)
