@@ -24,8 +24,9 @@ test_packages=(xvfb xauth metacity locales desktop-file-utils appstream dpkg-dev
 # The screen reader's test: the accessibility bus (AT-SPI) in a D-Bus session
 # of its own, and Python's AT-SPI bindings to read the program through it.
 test_packages+=(at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi)
-# To check that every file states its copyright and licence: reuse.
-test_packages+=(reuse)
+# To check that every file states its copyright and licence: reuse; that the
+# C++ files are formatted: clang-format.
+test_packages+=(reuse clang-format)
 # To fuzz: clang, and the compiler runtime that holds libFuzzer and the
 # sanitizers (clang only recommends it, and recommendations are not installed).
 test_packages+=(clang libclang-rt-14-dev)
