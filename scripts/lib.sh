@@ -93,3 +93,52 @@ build_program() {
 # The tests' builds (scripts/test): warnings are errors, and the system tests
 # are built with the others.
 test_options=(-DVELTRIX_WERROR=ON -DVELTRIX_SYSTEM_TESTS=ON)
+
+# ---- for the scripts that drive the program on a virtual X server ----------
+
+# start_xvfb DIR: starts Xvfb with one 1280 x 1024 screen of 24 bits on the
+# first free display, which Xvfb takes itself and writes (-displayfd) once it
+# accepts clients, and exports DISPLAY. Its pid is in xvfb_pid, its messages
+# in DIR/xvfb.log; stop_xvfb ends it.
+xvfb_pid=
+start_xvfb() {
+    local dir=$1
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        grep -q '[0-9]' "$dir/display" 2>/dev/null && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! grep -q '[0-9]' "$dir/display" 2>/dev/null; then
+        echo "Xvfb did not start:" >&2
+        cat "$dir/xvfb.log" >&2
+        return 1
+    fi
+    DISPLAY=":$(tr -dc 0-9 <"$dir/display")"
+    export DISPLAY
+}
+
+stop_xvfb() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=
+    fi
+}
+
+# The windows' geometry as the build lays them out: window_geometry BUILD_DIR
+# sources the file that the build writes there (tools/window_geometry.cpp):
+# menu_size, menu_Command2, main_form_XA_B, ... See centre.
+window_geometry() {
+    # shellcheck source=/dev/null
+    source "$1/geometry/window_geometry.sh"
+}
+
+# centre "X Y WIDTH HEIGHT": the middle of a control's rectangle, rounded
+# down, as "X Y": where a click aims.
+centre() {
+    local x y w h
+    read -r x y w h <<<"$1"
+    echo "$((x + w / 2)) $((y + h / 2))"
+}
