@@ -7,10 +7,9 @@
 // platform.
 #include "intersection/main_form.h"
 #include "intersection/main_form_controls.h"
-#include "shell/shell.h"
 #include "support/gui.h"
 #include "support/names.h"
-#include "support/windows.h"
+#include "support/open_windows.h"
 #include "tin/tin_controls.h"
 #include "ui/tab_control.h"
 
@@ -30,13 +29,11 @@
 using namespace veltrix;
 namespace ic = veltrix::intersection::controls;
 namespace tc = veltrix::tin::controls;
-using testsupport::activate;
 using testsupport::qs;
-using testsupport::tabOf;
+using testsupport::Window;
+using enum testsupport::Window;
 
 namespace {
-
-enum Window { Tin, Intersection };
 
 struct FieldOf {
     Window window;
@@ -62,7 +59,6 @@ enum class Entry { Pasted, Typed, Composed };
 
 } // namespace
 
-Q_DECLARE_METATYPE(Window)
 Q_DECLARE_METATYPE(Entry)
 
 class GuiFields : public QObject {
@@ -85,41 +81,18 @@ private slots:
     void doubleClickSelectsTheNumber();
 
 private:
-    QWidget* window(Window w) const
-    {
-        return w == Tin ? static_cast<QWidget*>(shell_->tin()) : shell_->intersection();
-    }
-    QLineEdit* field(Window w, ControlName name) const
-    {
-        const ui::Controls& c =
-            w == Tin ? shell_->tin()->controls() : shell_->intersection()->controls();
-        return c.get<QLineEdit>(name);
-    }
-    // Shows the field's window and tab and clicks into the field.
-    QLineEdit* clickInto(Window w, ControlName name)
-    {
-        if (!window(w)->isActiveWindow() && !activate(window(w)))
-            return nullptr;
-        if (w == Intersection)
-            shell_->intersection()->tabs()->setCurrentIndex(tabOf(name));
-        QLineEdit* f = field(w, name);
-        QTest::mouseClick(f, Qt::LeftButton);
-        return QApplication::focusWidget() == f ? f : nullptr;
-    }
+    QLineEdit* clickInto(Window w, ControlName name) { return windows_->clickInto(w, name); }
 
-    std::unique_ptr<shell::Shell> shell_;
+    std::unique_ptr<testsupport::OpenWindows> windows_;
 };
 
 void GuiFields::init()
 {
-    shell_ = std::make_unique<shell::Shell>();
-    shell_->start();
-    shell_->openTin();
-    shell_->openIntersection();
-    QVERIFY(shell_->tin() && shell_->intersection());
+    windows_ = std::make_unique<testsupport::OpenWindows>();
+    QVERIFY(windows_->opened());
 }
 
-void GuiFields::cleanup() { shell_.reset(); }
+void GuiFields::cleanup() { windows_.reset(); }
 
 void GuiFields::keypadDecimalKey_data()
 {
@@ -344,7 +317,7 @@ void GuiFields::tabShortcuts()
     QFETCH(int, modifiers);
     QFETCH(int, to);
     QFETCH(bool, onExitButton);
-    intersection::MainForm* w = shell_->intersection();
+    intersection::MainForm* w = windows_->shell().intersection();
     const ControlName firsts[] = {ic::XA_B, ic::XXA_B, ic::XXXA_B};
     QVERIFY(clickInto(Intersection, firsts[from]));
     if (onExitButton)

@@ -7,8 +7,8 @@
 #include "intersection/main_form_controls.h"
 #include "shell/app.h"
 #include "shell/menu_controls.h"
-#include "shell/shell.h"
 #include "support/names.h"
+#include "support/open_windows.h"
 #include "tin/tin_controls.h"
 #include "ui/tab_control.h"
 #include "ui/widget_form.h"
@@ -31,10 +31,9 @@ using namespace veltrix;
 namespace mc = veltrix::shell::controls;
 namespace tc = veltrix::tin::controls;
 namespace ic = veltrix::intersection::controls;
+using testsupport::Window;
 
 namespace {
-
-enum class Window { Menu, Tin, Intersection };
 
 // A dark desktop: light text on dark fields, backgrounds and button faces.
 QPalette darkPalette()
@@ -118,8 +117,6 @@ int cursorX(QLineEdit* field)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Window)
-
 class GuiLooks : public QObject {
     Q_OBJECT
 
@@ -138,30 +135,8 @@ private slots:
     void resultsShowWhole();
 
 private:
-    QWidget* windowOf(Window w) const
-    {
-        switch (w) {
-        case Window::Menu:
-            return shell_->menu();
-        case Window::Tin:
-            return shell_->tin();
-        case Window::Intersection:
-            return shell_->intersection();
-        }
-        return nullptr;
-    }
-    const ui::Controls& controls(Window w) const
-    {
-        switch (w) {
-        case Window::Menu:
-            return shell_->menu()->controls();
-        case Window::Tin:
-            return shell_->tin()->controls();
-        case Window::Intersection:
-            break;
-        }
-        return shell_->intersection()->controls();
-    }
+    QWidget* windowOf(Window w) const { return windows_->window(w); }
+    const ui::Controls& controls(Window w) const { return windows_->controls(w); }
     // A named control, or the first caption of that text in a named container.
     QWidget* control(Window w, ControlName name, const QString& caption) const
     {
@@ -175,7 +150,7 @@ private:
         return c;
     }
 
-    std::unique_ptr<shell::Shell> shell_;
+    std::unique_ptr<testsupport::OpenWindows> windows_;
 };
 
 void GuiLooks::initTestCase()
@@ -186,14 +161,11 @@ void GuiLooks::initTestCase()
 
 void GuiLooks::init()
 {
-    shell_ = std::make_unique<shell::Shell>();
-    shell_->start();
-    shell_->openTin();
-    shell_->openIntersection();
-    QVERIFY(shell_->tin() && shell_->intersection());
+    windows_ = std::make_unique<testsupport::OpenWindows>();
+    QVERIFY(windows_->opened());
 }
 
-void GuiLooks::cleanup() { shell_.reset(); }
+void GuiLooks::cleanup() { windows_.reset(); }
 
 void GuiLooks::darkDesktop_data()
 {
@@ -303,7 +275,7 @@ void GuiLooks::typedDigitsAndResultsCanBeRead()
     auto* field = controls(window).get<QLineEdit>(name);
     QVERIFY(field);
     if (window == Window::Intersection)
-        shell_->intersection()->tabs()->setCurrentIndex(1);
+        windows_->shell().intersection()->tabs()->setCurrentIndex(1);
     field->setText("8888");
     windowOf(window)->show();
     QVERIFY(QTest::qWaitForWindowExposed(windowOf(window)));

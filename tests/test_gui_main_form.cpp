@@ -20,7 +20,9 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <initializer_list>
 #include <memory>
+#include <span>
 
 using namespace veltrix;
 using namespace veltrix::intersection::controls;
@@ -33,12 +35,17 @@ using testsupport::tabOf;
 
 namespace {
 
-// The input fields of the three tabs, and their result fields.
-const QList<ControlName> kInputFields{XA_B,   YA_B,   XB_B,   YB_B,  A_B,   B_B,    XXA_B,  YYA_B,
-                                      XXB_B,  YYB_B,  AA_B,   MM_B,  BB_B,  XXXA_B, YYYA_B, XXXB_B,
-                                      YYYB_B, XXXC_B, YYYC_B, AAA_B, BBB_B, CCC_B};
-const QList<ControlName> kResultFields{XM1_B,  YM1_B,  XM2_B,  YM2_B, DX_B,  DY_B,   XXM1_B,
-                                       YYM1_B, XXM2_B, YYM2_B, DXX_B, DYY_B, XXXM_B, YYYM_B};
+QList<ControlName> joined(std::initializer_list<std::span<const ControlName>> lists)
+{
+    QList<ControlName> all;
+    for (std::span<const ControlName> l : lists)
+        all.append(QList<ControlName>(l.begin(), l.end()));
+    return all;
+}
+
+// The input fields of the three tabs, tab by tab, and their result fields.
+const QList<ControlName> kInputFields = joined({kForwardInputs, kSideInputs, kResectionInputs});
+const QList<ControlName> kResultFields = joined({kForwardResults, kSideResults, kResectionResults});
 
 } // namespace
 
