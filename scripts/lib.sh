@@ -31,9 +31,8 @@ test_packages+=(reuse clang-format)
 # sanitizers (clang only recommends it, and recommendations are not installed).
 test_packages+=(clang libclang-rt-14-dev)
 # To measure (scripts/bench): Google Benchmark, XTest for the clicks, the
-# virtual X server (and xauth for xvfb-run), a D-Bus session bus
-# (dbus-run-session) and callgrind.
-bench_packages=(libbenchmark-dev libxtst-dev xvfb xauth dbus-daemon valgrind)
+# virtual X server, a D-Bus session bus (dbus-run-session) and callgrind.
+bench_packages=(libbenchmark-dev libxtst-dev xvfb dbus-daemon valgrind)
 
 # ensure_packages PACKAGE... : installs what is missing (as root), or prints
 # the command that installs it and stops.
