@@ -315,6 +315,11 @@ void Commands::side_data()
     QTest::newRow("nothing completed, typed angles rewritten")
         << "50" << "100" << "50" << "50.0000018845267" << "50.0000018845267" << QVector<double>{}
         << QVector<double>{};
+    // Written back as radians * 200 / PI_APPROX, in that order: grouped as
+    // radians * (200 / PI_APPROX) it would show 10.06869961597.
+    QTest::newRow("alpha written back to its last digit")
+        << "10.0687" << "60" << "" << "10.0686996159699" << "129.931299209965" << QVector<double>{}
+        << QVector<double>{};
     QTest::newRow("typed set closing exactly in grads")
         << "60" << "70" << "70" << "59.9999992257898" << "69.999996567053" << QVector<double>{}
         << QVector<double>{};

@@ -168,12 +168,16 @@ void GuiFields::enteredText_data()
         {"figure, narrow, ideographic and em spaces", "", 0, "1\u2007234\u202f567\u30008\u2003",
          "1 234 567 8 ", 12},
         {"BEL", "", 0, "12\a5", "125", 3},
+        {"DEL", "", 0, "12\u007f3", "123", 3},
         {"tab, line feed, carriage return", "", 0, "1\t2\n3\r\n", "123", 3},
         {"line and paragraph separators", "", 0, "4\u20285\u20296", "456", 3},
         {"tag character beyond the basic plane", "", 0, "9" + tag + "1", "91", 2},
         {"visible text stays", "", 0, "12,5 μ", "12,5 μ", 6},
         {"into the middle", "1234", 2, "\u200b.\u200b", "12.34", 3},
         {"nothing visible", "56", 1, "\u200b\u202e", "56", 1},
+        // The cursor stands after what was entered, before the rest: 3 typed
+        // next makes 1235.
+        {"into the middle, after a dropped character", "15", 1, "\u200b2", "125", 2},
         {"a 40,001-character paste", "", 0, QString(40001, '7'), QString(40001, '7'), 40001, false},
         {"a 40,001-character paste with a zero-width space", "", 0, longRun, QString(40001, '3'),
          40001, false},
@@ -238,6 +242,8 @@ void GuiFields::whatAFieldShowsIsWhatItReads_data()
                                            << "1234.5";
     QTest::newRow("gamma, BEL") << Intersection << ic::CCC_B << "12\a5"
                                 << "125";
+    QTest::newRow("beta, DEL") << Intersection << ic::BBB_B << "12\u007f3"
+                               << "123";
     // The mu field keeps its text as typed, less what is not seen.
     QTest::newRow("mu keeps its text") << Intersection << ic::MM_B << "\u202e7.50\u00a0g\u200b"
                                        << "7.50 g";

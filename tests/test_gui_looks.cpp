@@ -7,6 +7,7 @@
 #include "intersection/main_form_controls.h"
 #include "shell/app.h"
 #include "shell/menu_controls.h"
+#include "support/gui.h"
 #include "support/names.h"
 #include "support/open_windows.h"
 #include "tin/tin_controls.h"
@@ -133,6 +134,8 @@ private slots:
 
     void resultsShowWhole_data();
     void resultsShowWhole();
+    void noControlCoversText_data();
+    void noControlCoversText();
 
 private:
     QWidget* windowOf(Window w) const { return windows_->window(w); }
@@ -348,6 +351,9 @@ void GuiLooks::resultsShowWhole_data()
         << Window::Intersection << ic::YYYM_B << "-4.94065645841247E-324" << true;
     QTest::newRow("intersection: a small discrepancy")
         << Window::Intersection << ic::DX_B << "1.5E-06" << false;
+    // Within a pixel or two of the room: every digit must show still.
+    QTest::newRow("intersection: a near-full X")
+        << Window::Intersection << ic::XM1_B << "0.902412715613158" << true;
     QTest::newRow("intersection: a short X")
         << Window::Intersection << ic::XM1_B << "1000.5" << false;
 }
@@ -394,6 +400,36 @@ void GuiLooks::resultsShowWhole()
     QCOMPARE(field->font(), own);
     form.setText(name, "");
     QCOMPARE(field->font(), own);
+}
+
+void GuiLooks::noControlCoversText_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<int>("tab"); // of the intersection window
+    QTest::addColumn<QStringList>("known");
+    QTest::newRow("menu") << Window::Menu << 0 << QStringList();
+    QTest::newRow("tin") << Window::Tin << 0 << QStringList();
+    QTest::newRow("intersection, forward") << Window::Intersection << 0 << QStringList();
+    QTest::newRow("intersection, side") << Window::Intersection << 1 << QStringList();
+    // A fault of the layout, left as it is for now: the results frame stands
+    // over the right edge of the data frame, which its frames, having no
+    // background, do not hide; the edge runs through "ΑΠΟΤΕΛΕΣΜΑΤΑ".
+    QTest::newRow("intersection, resection")
+        << Window::Intersection << 2 << QStringList{"Frame16 over Frame8"};
+}
+
+void GuiLooks::noControlCoversText()
+{
+    // Every caption, frame title, button caption and field shows its text:
+    // no other control of the window paints over it. A caption's box may
+    // reach under the field beside it, as the layouts have it ("Α=" under its
+    // field), but not its letters.
+    QFETCH(Window, window);
+    QFETCH(int, tab);
+    QFETCH(QStringList, known);
+    windows_->shell().intersection()->tabs()->setCurrentIndex(tab);
+    const QStringList covered = testsupport::coveredTexts(windowOf(window));
+    QVERIFY2(covered == known, qPrintable(covered.join("; ")));
 }
 
 QTEST_MAIN(GuiLooks)
