@@ -19,6 +19,7 @@
 #include <X11/extensions/XTest.h>
 
 #include "support/pass_fail.h"
+#include "support/x11_input.h"
 #include "support/x11_program.h"
 #include "window_geometry.h"
 
@@ -165,16 +166,7 @@ void activate(Window w)
 void minimise(Window w) { sendToRoot(w, "WM_CHANGE_STATE", IconicState); }
 
 // A click of the first mouse button at a position of the window's client area.
-void click(Window w, int x, int y)
-{
-    int rx = 0, ry = 0;
-    Window child = 0;
-    XTranslateCoordinates(d, w, root(), x, y, &rx, &ry, &child);
-    XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, CurrentTime);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
-    XFlush(d);
-}
+void click(Window w, int x, int y) { x11input::click(d, w, x, y); }
 
 // The start menu's two buttons, in its client area.
 namespace menu = veltrix::geometry::menu;
@@ -219,8 +211,11 @@ int main(int argc, char* argv[])
     // window-manager selection and has announced itself on the root window.
     const pid_t wm = fork();
     if (wm == 0) {
-        // Its settings in memory: nothing of the user's changes.
+        // Its settings in memory: nothing of the user's changes. No session
+        // bus either, so that none is started for it (dbus-launch) and left
+        // behind.
         setenv("GSETTINGS_BACKEND", "memory", 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         execl(argv[1], argv[1], "--sm-disable", "--compositor=none", static_cast<char*>(nullptr));
         _exit(127);
     }
