@@ -39,12 +39,13 @@ std::vector<std::string> surveyInputs(Command k)
 {
     switch (k) {
     case kTin:
-        return {"299318.762", "3977384.49",  "101.25",     "297877.289", "3976369.755", "98.4",
-                "298411.5",   "3977702.25",  "105.875",    "298600",     "3977100"};
+        return {"299318.762", "3977384.49", "101.25",  "297877.289", "3976369.755", "98.4",
+                "298411.5",   "3977702.25", "105.875", "298600",     "3977100"};
     case kForward:
         return {"299318.762", "3977384.490", "297877.289", "3976369.755", "48.0091", "31.6688"};
     case kSide:
-        return {"299318.762", "3977384.490", "297877.289", "3976369.755", "", "120.3221", "31.6688"};
+        return {"299318.762", "3977384.490", "297877.289", "3976369.755",
+                "",           "120.3221",    "31.6688"};
     case kResection:
         // M outside the triangle.
         return {"500", "1000", "900", "300", "100", "200", "319.6112", "42.9553", ""};
@@ -57,8 +58,7 @@ class Computing {
 public:
     Computing(Command k, bool survey)
         : c_(computations()[k]), texts_(survey ? surveyInputs(k) : c_.example),
-          w_(c_.intersectionWindow ? testsupport::intersectionWindow()
-                                   : testsupport::tinWindow())
+          w_(c_.intersectionWindow ? testsupport::intersectionWindow() : testsupport::tinWindow())
     {
     }
     void once(bool compute)
@@ -74,8 +74,7 @@ public:
     // The refusal that ended the last run, or nullptr.
     const std::string* refusal() const
     {
-        return w_.events.empty() || !w_.events.back().message ? nullptr
-                                                              : &w_.events.back().name;
+        return w_.events.empty() || !w_.events.back().message ? nullptr : &w_.events.back().name;
     }
 
 private:

@@ -149,15 +149,15 @@ void Trig::specialArguments_data()
     QTest::newRow("sin -0 keeps the sign") << Sine << -0.0 << -0.0;
     QTest::newRow("cos -0") << Cosine << -0.0 << 1.0;
     QTest::newRow("atan -0 keeps the sign") << Arctangent << -0.0 << -0.0;
-    QTest::newRow("sin of the smallest subnormal")
-        << Sine << L::denorm_min() << L::denorm_min();
+    QTest::newRow("sin of the smallest subnormal") << Sine << L::denorm_min() << L::denorm_min();
     QTest::newRow("atan of a subnormal, all its bits")
         << Arctangent << -0x0.fffffffffffffp-1022 << -0x0.fffffffffffffp-1022;
     QTest::newRow("sin of the smallest normal") << Sine << L::min() << L::min();
     QTest::newRow("cos of a tiny angle") << Cosine << 1e-200 << 1.0;
     QTest::newRow("sin of 1e22") << Sine << 1e22 << -0x1.b453ab76bf397p-1;
     QTest::newRow("cos of the largest double") << Cosine << L::max() << -0x1.fffe62ecfab75p-1;
-    QTest::newRow("sin of the largest double, negative") << Sine << -L::max() << -0x1.452fc98b34e97p-8;
+    QTest::newRow("sin of the largest double, negative")
+        << Sine << -L::max() << -0x1.452fc98b34e97p-8;
     QTest::newRow("atan of a huge ratio") << Arctangent << 1e300 << halfPi;
     QTest::newRow("atan of -inf") << Arctangent << -inf << -halfPi;
     QTest::newRow("sin of inf") << Sine << inf << nan;
@@ -208,24 +208,25 @@ void Trig::shownDigits_data()
         << 1 << QStringList{"2769.887", "3583.233", "1431.580", "2322.023", "30.1112", "101.9321"}
         << QStringList{"67.9567001646241", "2066.04498507202", "1606.45964416366",
                        "2066.04312900872", // glibc: 2066.04312900871
-                       "1606.47184208169", "0.001856063", "0.01219792"};
+                       "1606.47184208169", "0.001856063",      "0.01219792"};
     QTest::newRow("forward: Y of M from A, one digit fewer")
         << 1 << QStringList{"3885.748", "1487.371", "3224.350", "-296.844", "26.7673", "47.4968"}
-        << QStringList{"125.73589945145", "3977.65959330204",
+        << QStringList{"125.73589945145",  "3977.65959330204",
                        "85.5426182859808", // glibc: 85.542618285981
-                       "3977.65245390516", "85.555770692839", "0.007139397", "0.01315241"};
+                       "3977.65245390516", "85.555770692839",  "0.007139397", "0.01315241"};
     QTest::newRow("forward: both solutions")
         << 1 << QStringList{"4516.355", "1135.546", "3656.496", "844.844", "76.6477", "81.7888"}
-        << QStringList{"41.5635045178018", "4457.88940243703",
+        << QStringList{"41.5635045178018",  "4457.88940243703",
                        "-296.708124252977", // glibc: -296.708124252976
                        "4457.88448423139",  // glibc: 4457.88448423138
-                       "-296.692848615575", "0.004918206", "0.01527564"};
+                       "-296.692848615575", "0.004918206",      "0.01527564"};
     QTest::newRow("side: Y of M from B")
-        << 2 << QStringList{"2126.189", "1242.665", "1937.300", "1684.738", "", "67.3032", "90.4407"}
+        << 2
+        << QStringList{"2126.189", "1242.665", "1937.300", "1684.738", "", "67.3032", "90.4407"}
         << QStringList{"42.2561014118521", "90.4406981943749", "1648.11444788727",
                        "1505.84934837501", "1648.11081628761",
                        "1505.85237337938", // glibc: 1505.85237337939
-                       "0.0036316", "0.003025004"};
+                       "0.0036316",        "0.003025004"};
 }
 
 void Trig::shownDigits()

@@ -18,7 +18,8 @@ inline constexpr const char* kSideTitle = "ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤ
 inline constexpr const char* kResectionTitle = "ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ";
 inline constexpr const char* kAngleError = "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ";
 inline constexpr const char* kNoSolution = "ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ";
-inline constexpr const char* kDangerCircle = "ΤΟ ΣΗΜΕΙΟ Μ ΒΡΙΣΚΕΤΑΙ ΠΑΝΩ Η ΚΟΝΤΑ ΣΤΟΝ ΕΠΙΚΙΝΔΥΝΟ ΚΥΚΛΟ";
+inline constexpr const char* kDangerCircle =
+    "ΤΟ ΣΗΜΕΙΟ Μ ΒΡΙΣΚΕΤΑΙ ΠΑΝΩ Η ΚΟΝΤΑ ΣΤΟΝ ΕΠΙΚΙΝΔΥΝΟ ΚΥΚΛΟ";
 
 // How far, in grads, an angle that the sides subtend at the station shown may
 // be from the observed one before the resection refuses the station. PI_APPROX
