@@ -5,9 +5,13 @@
 # Installs the build into a scratch root and checks the desktop integration:
 # the program, its desktop entry, its icons and AppStream metadata, all valid;
 # then builds the Debian package, checks what it holds and depends on, and
-# has lintian find no error and no warning in it.
+# has lintian find no error and no warning in it. In a hardened build (the
+# Release build, whose package is the one made; "hardened" as the second
+# argument) hardening-check must find the packaged program built with the
+# compiler's and the linker's hardening.
 set -euo pipefail
 build=$1
+hardened=${2:-}
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -40,10 +44,37 @@ for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core
         *) echo "FAIL: the package does not depend on $p"; exit 1 ;;
     esac
 done
+# MPFR and GMP are in the program itself (linked statically).
+case "$depends" in
+    *libmpfr* | *libgmp*) echo "FAIL: the package depends on MPFR or GMP, linked statically"; exit 1 ;;
+esac
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/bin/veltrix$' <<<"$contents" || { echo "FAIL: no program in the package"; exit 1; }
 grep -q 'hicolor/scalable/apps/org.veltrix.Veltrix.svg' <<<"$contents" ||
     { echo "FAIL: no scalable icon in the package"; exit 1; }
+
+if [ "$hardened" = hardened ]; then
+    mkdir "$root/unpacked"
+    dpkg-deb -x "$deb" "$root/unpacked"
+    # Control-flow enforcement (CET) is not asked of the program as a whole:
+    # the ELF note that claims it is only written when every object linked
+    # carries it, and the C library's own start files on Debian 12 (Scrt1.o,
+    # crti.o, crtn.o) do not, so that no program of the distribution has it.
+    echo "hardening-check:"
+    hardening-check --nocfprotection "$root/unpacked/usr/bin/veltrix" ||
+        { echo "FAIL: the packaged program lacks hardening"; exit 1; }
+    # Each of the program's own objects carries CET's marks instead (on x86
+    # processors, which CET is for).
+    if [ "$(uname -m)" = x86_64 ]; then
+        objects=$(find "$build/src" -name '*.o' -path '*/veltrix*.dir/*')
+        [ -n "$objects" ] || { echo "FAIL: no object of the program in $build/src"; exit 1; }
+        unmarked=$(while read -r o; do
+            readelf -n "$o" | grep -q 'x86 feature: IBT, SHSTK' || echo "$o"
+        done <<<"$objects")
+        [ -z "$unmarked" ] || { echo "FAIL: compiled without -fcf-protection:"; echo "$unmarked"; exit 1; }
+        echo "the program's $(wc -l <<<"$objects") objects carry the IBT and SHSTK marks of -fcf-protection"
+    fi
+fi
 
 # Every line that lintian prints is shown; an error or a warning fails.
 report=$(lintian --fail-on none --display-info --show-overrides --tag-display-limit 0 "$deb" 2>&1)

@@ -7,8 +7,9 @@
 #include "intersection/main_form_controls.h"
 #include "shell/app.h"
 #include "shell/menu_controls.h"
-#include "shell/shell.h"
+#include "support/gui.h"
 #include "support/names.h"
+#include "support/open_windows.h"
 #include "tin/tin_controls.h"
 #include "ui/tab_control.h"
 #include "ui/widget_form.h"
@@ -19,22 +20,26 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace veltrix;
 namespace mc = veltrix::shell::controls;
 namespace tc = veltrix::tin::controls;
 namespace ic = veltrix::intersection::controls;
+using testsupport::Window;
 
 namespace {
-
-enum class Window { Menu, Tin, Intersection };
 
 // A dark desktop: light text on dark fields, backgrounds and button faces.
 QPalette darkPalette()
@@ -116,9 +121,63 @@ int cursorX(QLineEdit* field)
     return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
 }
 
-} // namespace
+// What a window draws: each tab of the intersection window in turn. Without
+// the focus, which would otherwise leave a field as the tabs change, and
+// rewrite it.
+std::vector<QImage> drawn(QWidget* window)
+{
+    if (QWidget* focus = window->focusWidget())
+        focus->clearFocus();
+    std::vector<QImage> images;
+    if (auto* form = qobject_cast<intersection::MainForm*>(window)) {
+        const int shown = form->tabs()->currentIndex();
+        for (int tab = 0; tab < 3; ++tab) {
+            form->tabs()->setCurrentIndex(tab);
+            images.push_back(window->grab().toImage());
+        }
+        form->tabs()->setCurrentIndex(shown);
+    } else {
+        images.push_back(window->grab().toImage());
+    }
+    return images;
+}
 
-Q_DECLARE_METATYPE(Window)
+// What the message box that `open` shows draws, taken while it is open; it
+// is closed then with its OK button.
+QImage drawnBox(const std::function<void()>& open)
+{
+    QImage image;
+    QTimer::singleShot(0, [&image] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        image = box->grab().toImage();
+        box->button(QMessageBox::Ok)->click();
+    });
+    open();
+    return image;
+}
+
+// A desktop theme's font, as a platform theme (qt6ct, for one) gives it to
+// the whole application, and to single kinds of control.
+QFont themeFont()
+{
+    QFont f("DejaVu Sans");
+    f.setPointSizeF(20);
+    f.setLetterSpacing(QFont::PercentageSpacing, 120);
+    f.setStretch(QFont::Expanded);
+    return f;
+}
+
+void setThemeFont()
+{
+    QApplication::setFont(themeFont());
+    for (const char* kind :
+         {"QTabBar", "QLabel", "QPushButton", "QGroupBox", "QLineEdit", "QMessageBox", "QWidget"})
+        QApplication::setFont(themeFont(), kind);
+}
+
+} // namespace
 
 class GuiLooks : public QObject {
     Q_OBJECT
@@ -136,32 +195,15 @@ private slots:
 
     void resultsShowWhole_data();
     void resultsShowWhole();
+    void noControlCoversText_data();
+    void noControlCoversText();
+
+    void themeFontChangesNothingDrawn_data();
+    void themeFontChangesNothingDrawn();
 
 private:
-    QWidget* windowOf(Window w) const
-    {
-        switch (w) {
-        case Window::Menu:
-            return shell_->menu();
-        case Window::Tin:
-            return shell_->tin();
-        case Window::Intersection:
-            return shell_->intersection();
-        }
-        return nullptr;
-    }
-    const ui::Controls& controls(Window w) const
-    {
-        switch (w) {
-        case Window::Menu:
-            return shell_->menu()->controls();
-        case Window::Tin:
-            return shell_->tin()->controls();
-        case Window::Intersection:
-            break;
-        }
-        return shell_->intersection()->controls();
-    }
+    QWidget* windowOf(Window w) const { return windows_->window(w); }
+    const ui::Controls& controls(Window w) const { return windows_->controls(w); }
     // A named control, or the first caption of that text in a named container.
     QWidget* control(Window w, ControlName name, const QString& caption) const
     {
@@ -175,7 +217,7 @@ private:
         return c;
     }
 
-    std::unique_ptr<shell::Shell> shell_;
+    std::unique_ptr<testsupport::OpenWindows> windows_;
 };
 
 void GuiLooks::initTestCase()
@@ -186,14 +228,11 @@ void GuiLooks::initTestCase()
 
 void GuiLooks::init()
 {
-    shell_ = std::make_unique<shell::Shell>();
-    shell_->start();
-    shell_->openTin();
-    shell_->openIntersection();
-    QVERIFY(shell_->tin() && shell_->intersection());
+    windows_ = std::make_unique<testsupport::OpenWindows>();
+    QVERIFY(windows_->opened());
 }
 
-void GuiLooks::cleanup() { shell_.reset(); }
+void GuiLooks::cleanup() { windows_.reset(); }
 
 void GuiLooks::darkDesktop_data()
 {
@@ -303,7 +342,7 @@ void GuiLooks::typedDigitsAndResultsCanBeRead()
     auto* field = controls(window).get<QLineEdit>(name);
     QVERIFY(field);
     if (window == Window::Intersection)
-        shell_->intersection()->tabs()->setCurrentIndex(1);
+        windows_->shell().intersection()->tabs()->setCurrentIndex(1);
     field->setText("8888");
     windowOf(window)->show();
     QVERIFY(QTest::qWaitForWindowExposed(windowOf(window)));
@@ -376,6 +415,9 @@ void GuiLooks::resultsShowWhole_data()
         << Window::Intersection << ic::YYYM_B << "-4.94065645841247E-324" << true;
     QTest::newRow("intersection: a small discrepancy")
         << Window::Intersection << ic::DX_B << "1.5E-06" << false;
+    // Within a pixel or two of the room: every digit must show still.
+    QTest::newRow("intersection: a near-full X")
+        << Window::Intersection << ic::XM1_B << "0.902412715613158" << true;
     QTest::newRow("intersection: a short X")
         << Window::Intersection << ic::XM1_B << "1000.5" << false;
 }
@@ -422,6 +464,89 @@ void GuiLooks::resultsShowWhole()
     QCOMPARE(field->font(), own);
     form.setText(name, "");
     QCOMPARE(field->font(), own);
+}
+
+void GuiLooks::noControlCoversText_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<int>("tab"); // of the intersection window
+    QTest::addColumn<QStringList>("known");
+    QTest::newRow("menu") << Window::Menu << 0 << QStringList();
+    QTest::newRow("tin") << Window::Tin << 0 << QStringList();
+    QTest::newRow("intersection, forward") << Window::Intersection << 0 << QStringList();
+    QTest::newRow("intersection, side") << Window::Intersection << 1 << QStringList();
+    // A fault of the layout, left as it is for now: the results frame stands
+    // over the right edge of the data frame, which its frames, having no
+    // background, do not hide; the edge runs through "ΑΠΟΤΕΛΕΣΜΑΤΑ".
+    QTest::newRow("intersection, resection")
+        << Window::Intersection << 2 << QStringList{"Frame16 over Frame8"};
+}
+
+void GuiLooks::noControlCoversText()
+{
+    // Every caption, frame title, button caption and field shows its text:
+    // no other control of the window paints over it. A caption's box may
+    // reach under the field beside it, as the layouts have it ("Α=" under its
+    // field), but not its letters.
+    QFETCH(Window, window);
+    QFETCH(int, tab);
+    QFETCH(QStringList, known);
+    windows_->shell().intersection()->tabs()->setCurrentIndex(tab);
+    const QStringList covered = testsupport::coveredTexts(windowOf(window));
+    QVERIFY2(covered == known, qPrintable(covered.join("; ")));
+}
+
+void GuiLooks::themeFontChangesNothingDrawn_data()
+{
+    QTest::addColumn<bool>("openedUnderTheme"); // else open when the theme comes
+    QTest::newRow("the theme's font comes while the windows are open") << false;
+    QTest::newRow("the windows open under the theme's font") << true;
+}
+
+void GuiLooks::themeFontChangesNothingDrawn()
+{
+    // Every control takes the font that its window's layout gives, the tab
+    // row included: a theme's font of 20 points changes no pixel.
+    QFETCH(bool, openedUnderTheme);
+    const auto about = [this] { controls(Window::Menu).get<QPushButton>(mc::Command4)->click(); };
+    const Window windows[] = {Window::Menu, Window::Tin, Window::Intersection};
+    std::vector<std::vector<QImage>> before;
+    for (Window w : windows) {
+        windowOf(w)->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windowOf(w)));
+        before.push_back(drawn(windowOf(w)));
+    }
+    const QImage boxBefore = drawnBox(about);
+    QVERIFY(!boxBefore.isNull());
+
+    const QFont own = QApplication::font();
+    setThemeFont();
+    if (openedUnderTheme) {
+        windows_.reset();
+        init();
+    }
+    QApplication::processEvents();
+    std::vector<std::vector<QImage>> after;
+    for (Window w : windows) {
+        windowOf(w)->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windowOf(w)));
+        after.push_back(drawn(windowOf(w)));
+    }
+    const QImage boxAfter = drawnBox(about);
+    const QFont tabs = windows_->shell().intersection()->tabs()->tabBar()->font();
+    // The program's own font again, for the tests that follow.
+    QApplication::setFont(own);
+
+    const char* names[] = {"start menu", "TIN window", "intersection window"};
+    for (std::size_t w = 0; w < before.size(); ++w)
+        for (std::size_t i = 0; i < before[w].size(); ++i) {
+            QVERIFY2(before[w][i] == after[w][i],
+                     qPrintable(QString("%1, picture %2 differs (tab row in %3)")
+                                    .arg(names[w])
+                                    .arg(i)
+                                    .arg(tabs.toString())));
+        }
+    QVERIFY2(boxBefore == boxAfter, "the message box differs");
 }
 
 QTEST_MAIN(GuiLooks)

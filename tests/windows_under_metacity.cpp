@@ -18,7 +18,10 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include "support/pass_fail.h"
+#include "support/x11_input.h"
 #include "support/x11_program.h"
+#include "window_geometry.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -35,21 +38,13 @@
 namespace {
 
 using namespace std::chrono_literals;
+using passfail::check;
 using x11program::property;
+using x11program::stop;
 using x11program::until;
 
 // Long enough for a loaded machine; a window manager answers in milliseconds.
 constexpr auto kWait = 10s;
-
-int failures = 0;
-int passes = 0;
-
-bool check(bool ok, const std::string& what)
-{
-    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what.c_str());
-    (ok ? passes : failures)++;
-    return ok;
-}
 
 Display* d = nullptr;
 
@@ -171,41 +166,13 @@ void activate(Window w)
 void minimise(Window w) { sendToRoot(w, "WM_CHANGE_STATE", IconicState); }
 
 // A click of the first mouse button at a position of the window's client area.
-void click(Window w, int x, int y)
-{
-    int rx = 0, ry = 0;
-    Window child = 0;
-    XTranslateCoordinates(d, w, root(), x, y, &rx, &ry, &child);
-    XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, CurrentTime);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
-    XFlush(d);
-}
+void click(Window w, int x, int y) { x11input::click(d, w, x, y); }
 
-// The centres of the start menu's two buttons, in its client area.
-constexpr int kTinButtonX = 32 + 201 / 2, kTinButtonY = 296 + 57 / 2;
-constexpr int kIntersectionButtonX = 272 + 217 / 2, kIntersectionButtonY = 296 + 57 / 2;
-
-pid_t start(const char* path)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        unsetenv("QT_QPA_PLATFORM"); // the real platform of the display
-        execl(path, path, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
-// Ends a child that is still running.
-void stop(pid_t pid)
-{
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-}
+// The start menu's two buttons, in its client area.
+namespace menu = veltrix::geometry::menu;
+constexpr int kTinButtonX = menu::Command1.centreX(), kTinButtonY = menu::Command1.centreY();
+constexpr int kIntersectionButtonX = menu::Command2.centreX();
+constexpr int kIntersectionButtonY = menu::Command2.centreY();
 
 struct Named {
     Window window;
@@ -244,8 +211,11 @@ int main(int argc, char* argv[])
     // window-manager selection and has announced itself on the root window.
     const pid_t wm = fork();
     if (wm == 0) {
-        // Its settings in memory: nothing of the user's changes.
+        // Its settings in memory: nothing of the user's changes. No session
+        // bus either, so that none is started for it (dbus-launch) and left
+        // behind.
         setenv("GSETTINGS_BACKEND", "memory", 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         execl(argv[1], argv[1], "--sm-disable", "--compositor=none", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -262,13 +232,13 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const pid_t program = start(argv[2]);
+    char* const programArgv[] = {argv[2], nullptr};
+    const pid_t program = x11program::start(programArgv);
     int status = 0;
     const auto fail = [&] {
         stop(program);
         stop(wm);
-        std::printf("%d passed, %d failed\n", passes, failures);
-        return 1;
+        return passfail::summary();
     };
 
     // At start: the start menu alone, in front.
@@ -384,6 +354,5 @@ int main(int argc, char* argv[])
     if (!x11program::exited(wm, &status, kWait))
         stop(wm);
     XCloseDisplay(d);
-    std::printf("%d passed, %d failed\n", passes, failures);
-    return failures == 0 ? 0 : 1;
+    return passfail::summary();
 }

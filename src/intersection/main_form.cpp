@@ -152,7 +152,8 @@ MainForm::MainForm(QWidget* parent)
     connect(controls_.get<QPushButton>(RUN1), &QPushButton::clicked, this, &MainForm::runForward);
     connect(controls_.get<QPushButton>(RUN2), &QPushButton::clicked, this, &MainForm::runSide);
     connect(controls_.get<QPushButton>(RUN3), &QPushButton::clicked, this, &MainForm::runResection);
-    connect(controls_.get<QPushButton>(Command1), &QPushButton::clicked, this, &QWidget::close);
+    auto* exitButton = controls_.get<QPushButton>(Command1); // "έξοδος"
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 
     // The record of the tab that is shown.
     copyRecordOnCtrlShiftC(this, [this] {

@@ -13,6 +13,10 @@
 
 int main(int argc, char* argv[])
 {
+    // Before anything reads the environment: the windows go to the desktop
+    // and nowhere else, and no session bus is started for them.
+    veltrix::shell::keepToTheDesktop();
+    veltrix::shell::noSessionBusStarted();
     // Before Qt's font database, which would otherwise start fontconfig the
     // long way.
     veltrix::shell::setUpFontconfig();
@@ -27,6 +31,7 @@ int main(int argc, char* argv[])
     int count = static_cast<int>(arguments.size());
 
     QApplication app(count, pointers.data());
+    veltrix::shell::releaseAtAbruptEnd();
     QGuiApplication::setDesktopFileName("org.veltrix.Veltrix");
     // The program counts its own windows and ends with the last of them.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -3,25 +3,14 @@
 
 #include "tin/elevation.h"
 
+#include "core/finite.h"
 #include "core/record.h"
 #include "shell/numtext.h"
 #include "tin/tin_controls.h"
 
-#include <cmath>
 #include <iterator>
 
 namespace veltrix::tin {
-namespace {
-
-bool allFinite(std::initializer_list<double> values)
-{
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
-} // namespace
 
 Result elevation(const Vertex& v1, const Vertex& v2, const Vertex& v3, double xp, double yp)
 {

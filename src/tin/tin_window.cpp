@@ -123,14 +123,16 @@ TinWindow::TinWindow(QWidget* parent)
         setTabOrder(controls_.find(kFocusOrder[i - 1]), controls_.find(kFocusOrder[i]));
     controls_.find(Text1)->setFocus();
 
-    connect(controls_.get<QPushButton>(Command1), &QPushButton::clicked, this,
-            [this] { compute(form_); });
-    connect(controls_.get<QPushButton>(Command2), &QPushButton::clicked, this,
-            [this] { clear(form_); });
-    copyRecordOnCtrlShiftC(this, [this] { return record(form_); });
-    connect(controls_.get<QPushButton>(Command3), &QPushButton::clicked, this, &QWidget::close);
-    connect(controls_.get<QPushButton>(Command4), &QPushButton::clicked, this,
+    auto* computeButton = controls_.get<QPushButton>(Command1); // "ΥΠΟΛΟΓΙΣΜΟΣ"
+    auto* newButton = controls_.get<QPushButton>(Command2);     // "ΝΕΟΣ ΥΠΟΛΟΙΣΜΟΣ"
+    auto* exitButton = controls_.get<QPushButton>(Command3);    // "ΕΞΟΔΟΣ"
+    auto* aboutButton = controls_.get<QPushButton>(Command4);   // "about..."
+    connect(computeButton, &QPushButton::clicked, this, [this] { compute(form_); });
+    connect(newButton, &QPushButton::clicked, this, [this] { clear(form_); });
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(aboutButton, &QPushButton::clicked, this,
             [this] { showMessage(this, kProgramTitle, QString::fromUtf8(kAboutText), false); });
+    copyRecordOnCtrlShiftC(this, [this] { return record(form_); });
 
     native::skipTaskbar(this);
 }

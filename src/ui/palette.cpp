@@ -74,17 +74,8 @@ void follow(QWidget* control, std::function<void(QWidget*)> colour)
     new FollowDesktop(control, std::move(colour));
 }
 
-void buttonFace(QWidget* w)
-{
-    const QPalette desktop = QApplication::palette(w);
-    QPalette p = w->palette();
-    takeFromDesktop(p, QPalette::Window, desktop, QPalette::Button);
-    takeFromDesktop(p, QPalette::WindowText, desktop, QPalette::ButtonText);
-    w->setPalette(p);
-}
-
-} // namespace
-
+// The colours of a control of a look, made once for each look, role and
+// desktop palette of the control's kind.
 QPalette palette(const Look& look, QPalette::ColorRole backgroundRole, const QWidget* control)
 {
     const QPalette desktop = QApplication::palette(control);
@@ -104,6 +95,17 @@ QPalette palette(const Look& look, QPalette::ColorRole backgroundRole, const QWi
         return p;
     });
 }
+
+void buttonFace(QWidget* w)
+{
+    const QPalette desktop = QApplication::palette(w);
+    QPalette p = w->palette();
+    takeFromDesktop(p, QPalette::Window, desktop, QPalette::Button);
+    takeFromDesktop(p, QPalette::WindowText, desktop, QPalette::ButtonText);
+    w->setPalette(p);
+}
+
+} // namespace
 
 QPalette shared(const QPalette& palette)
 {

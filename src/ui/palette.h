@@ -13,13 +13,10 @@ class QWidget;
 
 namespace veltrix::ui {
 
-// The colours of a control of a look, whose background is drawn in
+// Gives a control the colours of its look, whose background is drawn in
 // `backgroundRole`: its text in every text role, so that nothing is inherited
 // from its container (a frame's coloured caption), and its background where
-// the look has one; the rest is inherited. Made once for each look, role and
-// desktop palette of the control's kind.
-QPalette palette(const Look& look, QPalette::ColorRole backgroundRole, const QWidget* control);
-// Gives a control the colours of its look, and gives them again whenever the
+// the look has one; the rest is inherited. It gives them again whenever the
 // desktop's colours change.
 void applyColours(QWidget* w, const Look& look, QPalette::ColorRole backgroundRole);
 // The one palette of those colours that every control drawing in them
