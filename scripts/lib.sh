@@ -24,6 +24,9 @@ test_packages=(xvfb xauth metacity locales desktop-file-utils appstream dpkg-dev
 # The screen reader's test: the accessibility bus (AT-SPI) in a D-Bus session
 # of its own, and Python's AT-SPI bindings to read the program through it.
 test_packages+=(at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi)
+# The spreadsheet that the record is pasted into, run headless: LibreOffice
+# Calc, without its windows.
+test_packages+=(libreoffice-calc-nogui)
 # To check that every file states its copyright and licence: reuse.
 test_packages+=(reuse)
 # To fuzz: clang, and the compiler runtime that holds libFuzzer and the
