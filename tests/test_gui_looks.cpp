@@ -8,6 +8,7 @@
 #include "shell/app.h"
 #include "shell/menu_controls.h"
 #include "shell/shell.h"
+#include "support/gui.h"
 #include "support/names.h"
 #include "tin/tin_controls.h"
 #include "ui/tab_control.h"
@@ -116,6 +117,43 @@ int cursorX(QLineEdit* field)
     return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
 }
 
+// The columns of a field's contents in which its text leaves ink, the
+// first and the last; -1 where it leaves none.
+std::pair<int, int> inkColumns(QLineEdit* field)
+{
+    const QImage image = field->grab().toImage();
+    const QColor base = field->palette().color(QPalette::Base);
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    int first = -1, last = -1;
+    for (int x = frame + 1; x < image.width() - frame - 1; ++x)
+        for (int y = frame + 1; y < image.height() - frame - 1; ++y)
+            if (contrast(image.pixelColor(x, y), base) > 1.5) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// Whether a field draws its whole text: its ink is as wide as the glyphs of
+// the text in the field's font. A text scrolled or cut at the field's edge
+// leaves less.
+bool drawnWhole(QLineEdit* field, QString* why)
+{
+    const auto [first, last] = inkColumns(field);
+    const int glyphs = QFontMetrics(field->font()).tightBoundingRect(field->text()).width();
+    const int ink = first < 0 ? 0 : last - first + 1;
+    *why = QString("%1: ink %2 px (from %3 to %4) for %5 px of glyphs, %6 pt")
+               .arg(field->text())
+               .arg(ink)
+               .arg(first)
+               .arg(last)
+               .arg(glyphs)
+               .arg(field->font().pointSizeF());
+    return ink >= glyphs - 2 && ink <= glyphs + 1;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Window)
@@ -136,6 +174,8 @@ private slots:
 
     void resultsShowWhole_data();
     void resultsShowWhole();
+    void inputFieldsShowWholeWithoutTheFocus_data();
+    void inputFieldsShowWholeWithoutTheFocus();
 
 private:
     QWidget* windowOf(Window w) const
@@ -422,6 +462,102 @@ void GuiLooks::resultsShowWhole()
     QCOMPARE(field->font(), own);
     form.setText(name, "");
     QCOMPARE(field->font(), own);
+}
+
+void GuiLooks::inputFieldsShowWholeWithoutTheFocus_data()
+{
+    QTest::addColumn<int>("tab"); // of the intersection window; -1 for the TIN window
+    QTest::addColumn<QStringList>("typed"); // name=text, in this order
+    QTest::addColumn<ControlName>("run");   // the button pressed after, if any
+    QTest::addColumn<ControlName>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("smaller");
+
+    const QStringList side{"XXA_B=1000", "YYA_B=1000", "XXB_B=1100", "YYB_B=1050",
+                           "MM_B=60",    "BB_B=70"};
+    const QStringList resection{"XXXA_B=500", "YYYA_B=1000", "XXXB_B=900",  "YYYB_B=300",
+                                "XXXC_B=100", "YYYC_B=200",  "AAA_B=129.1628", "BBB_B=145.0897"};
+    // Angles that the commands write back, in fields 57 pixels wide.
+    QTest::newRow("side intersection: α completed")
+        << 1 << side << ic::RUN2 << ic::AA_B << "70.0000041561584" << true;
+    QTest::newRow("side intersection: β written back")
+        << 1 << side << ic::RUN2 << ic::BB_B << "69.999996567053" << true;
+    QTest::newRow("resection: α written back")
+        << 2 << resection << ic::RUN3 << ic::AAA_B << "129.162796031825" << true;
+    QTest::newRow("resection: β written back")
+        << 2 << resection << ic::RUN3 << ic::BBB_B << "145.089702620712" << true;
+    QTest::newRow("resection: γ completed")
+        << 2 << resection << ic::RUN3 << ic::CCC_B << "125.747501245466" << true;
+    // Typed, then left: the intersection window rewrites what it reads, the
+    // TIN window keeps it as typed.
+    QTest::newRow("forward intersection: a long X, rewritten")
+        << 0 << QStringList{"XA_B=4123456.78912345", "YA_B=1"} << ControlName() << ic::XA_B
+        << "4123456.78912345" << true;
+    QTest::newRow("tin: a long X, as typed")
+        << -1 << QStringList{"Text1=412345.678912345 m", "Text2=1"} << ControlName() << tc::Text1
+        << "412345.678912345 m" << true;
+    QTest::newRow("tin: a short X")
+        << -1 << QStringList{"Text1=412345.678", "Text2=1"} << ControlName() << tc::Text1
+        << "412345.678" << false;
+}
+
+void GuiLooks::inputFieldsShowWholeWithoutTheFocus()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, typed);
+    QFETCH(ControlName, run);
+    QFETCH(ControlName, name);
+    QFETCH(QString, text);
+    QFETCH(bool, smaller);
+
+    const Window window = tab < 0 ? Window::Tin : Window::Intersection;
+    QWidget* w = windowOf(window);
+    if (tab >= 0)
+        shell_->intersection()->tabs()->setCurrentIndex(tab);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* field = controls(window).get<QLineEdit>(name);
+    QVERIFY(field && !field->isReadOnly());
+    const QFont own = field->font();
+
+    for (const QString& t : typed) {
+        const QString fieldName = t.section('=', 0, 0);
+        QLineEdit* into = nullptr;
+        for (auto* e : w->findChildren<QLineEdit*>())
+            if (e->objectName() == fieldName)
+                into = e;
+        QVERIFY2(into, qPrintable(fieldName));
+        into->setFocus(Qt::MouseFocusReason);
+        testsupport::typeText(into, t.section('=', 1));
+    }
+    if (!run.empty())
+        QTest::mouseClick(controls(window).get<QPushButton>(run), Qt::LeftButton);
+    QVERIFY(!field->hasFocus());
+    QCOMPARE(field->text(), text);
+
+    // Without the focus, every character drawn; smaller only where needed.
+    QString why;
+    QVERIFY2(drawnWhole(field, &why), qPrintable(why));
+    if (smaller)
+        QVERIFY2(field->font().pointSizeF() < own.pointSizeF(), qPrintable(why));
+    else
+        QCOMPARE(field->font(), own);
+    QCOMPARE(field->font().family(), own.family());
+
+    // With the focus, the field's own font for typing, the text as it was.
+    field->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(field->font(), own);
+    QCOMPARE(field->text(), text);
+    if (smaller)
+        QVERIFY2(!drawnWhole(field, &why), qPrintable(why)); // too wide: scrolled, in part
+    // Left again, smaller again.
+    shell_->intersection()->controls().find(ic::Command1)->setFocus(Qt::TabFocusReason);
+    if (window == Window::Tin)
+        controls(window).find(tc::Command1)->setFocus(Qt::TabFocusReason);
+    QVERIFY(!field->hasFocus());
+    QVERIFY2(drawnWhole(field, &why), qPrintable(why));
+    QCOMPARE(field->text(), text);
 }
 
 QTEST_MAIN(GuiLooks)
