@@ -5,6 +5,7 @@
 // wider than their fields, on Qt's offscreen platform. The whole run has a
 // dark desktop palette.
 #include "intersection/main_form_controls.h"
+#include "intersection/main_form_layout.h"
 #include "shell/app.h"
 #include "shell/menu_controls.h"
 #include "shell/shell.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 using namespace veltrix;
@@ -154,6 +156,42 @@ bool drawnWhole(QLineEdit* field, QString* why)
     return ink >= glyphs - 2 && ink <= glyphs + 1;
 }
 
+// The pixels of one hue drawn in an area of an image: how many there are
+// (vivid enough to tell their hue) and the one that stands out most from the
+// background.
+struct Ink {
+    int pixels = 0;
+    QColor strongest;
+};
+
+Ink inkOfHue(const QImage& image, const QRect& area, int hue, const QColor& background)
+{
+    Ink ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int off = std::abs(c.hsvHue() - hue);
+            if (c.hsvSaturation() < 64 || std::min(off, 360 - off) > 8)
+                continue;
+            ++ink.pixels;
+            if (!ink.strongest.isValid() || contrast(c, background) > contrast(ink.strongest, background))
+                ink.strongest = c;
+        }
+    return ink;
+}
+
+// The colour that covers most of an area.
+QColor mostOf(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> count;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++count[image.pixel(x, y)];
+    return QColor(std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
+                      return a.second < b.second;
+                  })->first);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Window)
@@ -176,6 +214,8 @@ private slots:
     void resultsShowWhole();
     void inputFieldsShowWholeWithoutTheFocus_data();
     void inputFieldsShowWholeWithoutTheFocus();
+    void givenColoursReadOnTheDarkDesktop_data();
+    void givenColoursReadOnTheDarkDesktop();
 
 private:
     QWidget* windowOf(Window w) const
@@ -313,13 +353,22 @@ void GuiLooks::darkDesktop()
         qobject_cast<const QLabel*>(c) && c->autoFillBackground() && !background.isValid();
     const QColor shownText = c->palette().color(foreground);
     const QColor shownBackground = backgroundOf(c, back);
-    QCOMPARE(shownText,
-             text.isValid() ? text : dark.color(onFace ? QPalette::ButtonText : foreground));
     QCOMPARE(shownBackground,
              background.isValid() ? background : dark.color(onFace ? QPalette::Button : back));
-    // What follows the desktop can be read, and so can black; a colour that
-    // the window gives stays, whatever it stands on.
-    if (!text.isValid() || text == QColor(Qt::black))
+    if (text.isValid() && !background.isValid()) {
+        // A colour that the window gives on the dark desktop keeps its hue
+        // and is lightened until it reads.
+        QCOMPARE(shownText.hslHue(), text.hslHue());
+        QCOMPARE(shownText.hslSaturation(), text.hslSaturation());
+        QVERIFY(shownText.lightness() > text.lightness());
+    } else {
+        QCOMPARE(shownText,
+                 text.isValid() ? text : dark.color(onFace ? QPalette::ButtonText : foreground));
+    }
+    // What follows the desktop can be read, and so can black and what the
+    // window gives on the desktop; a colour that the window gives on a
+    // background of its own stays.
+    if (!text.isValid() || text == QColor(Qt::black) || !background.isValid())
         QVERIFY2(contrast(shownText, shownBackground) >= 4.5,
                  qPrintable(QString::number(contrast(shownText, shownBackground))));
 }
@@ -385,11 +434,17 @@ void GuiLooks::desktopColoursChangingWhileOpen()
     QCOMPARE(tin.find(tc::Label18)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(form.find(ic::XXM1_B)->palette().color(QPalette::Base), QColor(255, 224, 192));
     QCOMPARE(form.find(ic::XXM1_B)->palette().color(QPalette::Text), QColor(0, 0, 0));
-    QCOMPARE(form.find(ic::Frame13)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // On that desktop's light tab pane (its button colour) the blue caption
+    // is blue as given.
+    const QWidget* data = form.find(ic::Frame13);
+    QCOMPARE(data->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
     QApplication::setPalette(darkPalette());
     QApplication::processEvents();
     QCOMPARE(input->palette().color(QPalette::Text), darkPalette().color(QPalette::Text));
+    // Dark again, lightened again.
+    QCOMPARE(data->palette().color(QPalette::WindowText).hslHue(), 240);
+    QVERIFY(data->palette().color(QPalette::WindowText).lightness() > QColor(0, 0, 255).lightness());
 }
 
 void GuiLooks::resultsShowWhole_data()
@@ -558,6 +613,73 @@ void GuiLooks::inputFieldsShowWholeWithoutTheFocus()
     QVERIFY(!field->hasFocus());
     QVERIFY2(drawnWhole(field, &why), qPrintable(why));
     QCOMPARE(field->text(), text);
+}
+
+void GuiLooks::givenColoursReadOnTheDarkDesktop_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<ControlName>("frame"); // whose caption is measured, or none
+    QTest::addColumn<int>("line");          // else the line of the tab's sketch
+    QTest::addColumn<QColor>("given");
+
+    const QColor blue(0, 0, 255), red(255, 0, 0), darkBlue(0, 0, 192);
+    QTest::newRow("ΔΕΔΟΜΕΝΑ") << 1 << ic::Frame13 << -1 << blue;
+    QTest::newRow("ΑΠΟΤΕΛΕΣΜΑΤΑ") << 1 << ic::Frame7 << -1 << red;
+    QTest::newRow("ΔΕΔΟΜΕΝΑ, resection") << 2 << ic::Frame16 << -1 << blue;
+    QTest::newRow("forward: base line") << 0 << ControlName() << 0 << blue;
+    QTest::newRow("side: base line") << 1 << ControlName() << 0 << blue;
+    QTest::newRow("resection: triangle, C–B") << 2 << ControlName() << 1 << darkBlue;
+    QTest::newRow("resection: triangle, A–B") << 2 << ControlName() << 0 << darkBlue;
+    QTest::newRow("side: sight line") << 1 << ControlName() << 1 << red;
+}
+
+void GuiLooks::givenColoursReadOnTheDarkDesktop()
+{
+    // As drawn, on the dark desktop: a caption at 4.5:1 or more and a line at
+    // 3:1 or more against what it stands on, in the hue that the layout gives
+    // (only pixels of that hue are counted).
+    QFETCH(int, tab);
+    QFETCH(ControlName, frame);
+    QFETCH(int, line);
+    QFETCH(QColor, given);
+
+    QWidget* window = shell_->intersection();
+    shell_->intersection()->tabs()->setCurrentIndex(tab);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QImage image = window->grab().toImage();
+    const auto& controls = shell_->intersection()->controls();
+
+    QRect area;
+    double ratio = 4.5;
+    int least = 20; // pixels of the hue
+    if (!frame.empty()) {
+        const QWidget* box = controls.find(frame);
+        QVERIFY(box);
+        area = QRect(box->mapTo(window, QPoint(0, 0)),
+                     QSize(box->width(), QFontMetrics(box->font()).height() + 2));
+    } else {
+        const ui::Line& l = intersection::layout::tab(tab).lines[std::size_t(line)];
+        QCOMPARE(QColor(l.colour.r, l.colour.g, l.colour.b), given);
+        const QWidget* container = controls.find(l.parent);
+        QVERIFY(container);
+        area = QRect(container->mapTo(window, QPoint(std::min(l.x1, l.x2), std::min(l.y1, l.y2))),
+                     container->mapTo(window, QPoint(std::max(l.x1, l.x2), std::max(l.y1, l.y2))))
+                   .adjusted(-2, -2, 2, 2);
+        ratio = 3;
+        least = std::max(std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1));
+    }
+    // What the style draws there: the tab pane, which this desktop makes dark.
+    const QColor background = mostOf(image, area);
+    QVERIFY2(contrast(background, Qt::white) > contrast(background, Qt::black),
+             qPrintable(background.name()));
+    const Ink ink = inkOfHue(image, area, given.hsvHue(), background);
+    const QString seen = QString("%1 pixels, the strongest %2 at %3:1")
+                             .arg(ink.pixels)
+                             .arg(ink.strongest.name())
+                             .arg(contrast(ink.strongest, background));
+    QVERIFY2(ink.pixels >= least, qPrintable(seen));
+    QVERIFY2(contrast(ink.strongest, background) >= ratio, qPrintable(seen));
 }
 
 QTEST_MAIN(GuiLooks)

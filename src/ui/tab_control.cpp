@@ -3,6 +3,8 @@
 
 #include "ui/tab_control.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionTabWidgetFrame>
@@ -65,6 +67,22 @@ void TabControl::resizeEvent(QResizeEvent*)
     pages_->setGeometry(rect());
     // One row of tabs across the whole control, as wide as each other.
     bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+}
+
+QColor TabControl::paneColour(const QPalette& palette) const
+{
+    QImage pane(32, 32, QImage::Format_ARGB32_Premultiplied);
+    pane.fill(Qt::transparent);
+    QPainter p(&pane);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.palette = palette;
+    frame.shape = QTabBar::RoundedNorth;
+    frame.rect = pane.rect();
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+    p.end();
+    const QColor inside = pane.pixelColor(pane.width() / 2, pane.height() / 2);
+    return inside.alpha() == 255 ? inside : palette.color(QPalette::Window);
 }
 
 void TabControl::paintEvent(QPaintEvent*)
