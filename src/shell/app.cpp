@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -40,6 +41,35 @@ std::vector<std::string> toolkitArguments(int argc, const char* const* argv, con
         arguments.emplace_back("xcb;wayland");
     }
     return arguments;
+}
+
+namespace {
+
+// Whether a platform list of QT_QPA_PLATFORM ("xcb", "wayland;xcb",
+// "wayland-egl:option") names only platforms that draw on a display.
+bool onlyDisplayPlatforms(const char* list)
+{
+    for (const char* p = list; *p;) {
+        const char* end = std::strchr(p, ';');
+        const std::size_t n = end ? std::size_t(end - p) : std::strlen(p);
+        const std::string name(p, std::min(n, std::strcspn(p, ":")));
+        if (!name.empty() && name != "xcb" && name.rfind("wayland", 0) != 0)
+            return false;
+        p += end ? n + 1 : n;
+    }
+    return true;
+}
+
+} // namespace
+
+const char* missingDisplay(const Desktop& desktop)
+{
+    if (given(desktop.display) || given(desktop.waylandDisplay))
+        return nullptr;
+    if (given(desktop.qtQpaPlatform) && !onlyDisplayPlatforms(desktop.qtQpaPlatform))
+        return nullptr;
+    return "veltrix: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+           "Veltrix needs a graphical desktop, X11 or Wayland.";
 }
 
 #ifdef VELTRIX_FONTCONFIG

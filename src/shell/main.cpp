@@ -8,11 +8,17 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
+    // Without a display the toolkit aborts; the program says what is missing.
+    if (const char* missing = veltrix::shell::missingDisplay(veltrix::shell::desktopOfThisProcess())) {
+        std::fprintf(stderr, "%s\n", missing);
+        return 1;
+    }
     // Before Qt's font database, which would otherwise start fontconfig the
     // long way.
     veltrix::shell::setUpFontconfig();
