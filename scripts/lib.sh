@@ -10,8 +10,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libx11-dev libxcb1-dev libfontconfig-dev)
 # To run it: fonts that cover Greek, and the stand-ins for the fonts that the
 # windows name (Comic Neue for "Comic Sans MS", Liberation Sans for
-# "MS Sans Serif").
-run_packages=(fonts-dejavu-core fonts-comic-neue fonts-liberation2)
+# "MS Sans Serif"); Qt's Wayland platform, for a desktop without X11.
+run_packages=(fonts-dejavu-core fonts-comic-neue fonts-liberation2 qt6-wayland)
 # To test it: a virtual X server for the tests that start real windows, a
 # window manager (metacity) to start on it, the locale sources from which a
 # test makes a Greek locale, the validators of the desktop entry and the
@@ -25,8 +25,9 @@ test_packages=(xvfb xauth metacity locales desktop-file-utils appstream dpkg-dev
 # of its own, and Python's AT-SPI bindings to read the program through it.
 test_packages+=(at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi)
 # The spreadsheet that the record is pasted into, run headless: LibreOffice
-# Calc, without its windows.
-test_packages+=(libreoffice-calc-nogui)
+# Calc, without its windows. A Wayland compositor that draws in memory,
+# weston, and its screenshooter, for the start on Wayland alone.
+test_packages+=(libreoffice-calc-nogui weston)
 # To check that every file states its copyright and licence: reuse.
 test_packages+=(reuse)
 # To fuzz: clang, and the compiler runtime that holds libFuzzer and the
