@@ -145,10 +145,10 @@ int main(int argc, char* argv[])
 
     // --debug lets any client take a picture of the screen; --no-config
     // keeps the user's weston.ini out.
-    const pid_t weston = start(
-        {argv[1], "--backend=headless-backend.so", "--use-pixman", "--width=1280", "--height=1024",
-         "--socket=" + socket, "--no-config", "--idle-time=0", "--debug"},
-        runtime / "weston.log", [&] { setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1); });
+    const pid_t weston =
+        start({argv[1], "--backend=headless-backend.so", "--use-pixman", "--width=1280",
+               "--height=1024", "--socket=" + socket, "--no-config", "--idle-time=0", "--debug"},
+              runtime / "weston.log", [&] { setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1); });
     pid_t program = 0;
     const auto end = [&](int status) {
         stop(program);
@@ -199,7 +199,7 @@ int main(int argc, char* argv[])
     check(running(program), "the program runs natively on Wayland, without an X server");
     check(seen && menu.width == 536 && menu.height == 483 && menu.pixels > 100'000,
           "the start menu is on the screen: " + std::to_string(menu.width) + " x " +
-              std::to_string(menu.height) + " of its light yellow, " +
-              std::to_string(menu.pixels) + " pixels");
+              std::to_string(menu.height) + " of its light yellow, " + std::to_string(menu.pixels) +
+              " pixels");
     return end(failures == 0 ? 0 : 1);
 }

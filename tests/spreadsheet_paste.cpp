@@ -90,8 +90,8 @@ Sheet readSheet(const QString& path)
             sheet.emplace_back();
         } else if (xml.qualifiedName() == u"table:table-cell" && !sheet.empty()) {
             const auto a = xml.attributes();
-            Cell cell{a.value("office:value-type").toString(), a.value("office:value").toString(),
-                      {}};
+            Cell cell{
+                a.value("office:value-type").toString(), a.value("office:value").toString(), {}};
             const int repeated = qMax(1, a.value("table:number-columns-repeated").toInt());
             for (int i = 0; i < repeated && i < 16; ++i)
                 sheet.back().push_back(cell);
@@ -151,8 +151,9 @@ std::vector<Example> examples()
     }
     {
         FakeForm w = testsupport::tinWindow();
-        const QStringList texts{"12,5", "7.50 m", "1  000 ", "=1+1", "1e400",
-                                "-4.94065645841247E-324", "a & <b> \"c\"", ""};
+        const QStringList texts{"12,5",          "7.50 m", "1  000 ",
+                                "=1+1",          "1e400",  "-4.94065645841247E-324",
+                                "a & <b> \"c\"", ""};
         typed(w, t::kInputs, texts + QStringList{"7.50", "1E+15", "-0"});
         out.push_back({"texts", tin::record(w), texts + QStringList{""}});
     }
@@ -205,7 +206,8 @@ void SpreadsheetPaste::initTestCase()
     // A table as plain as a text paste: what a locale does to bare numbers.
     QFile plain(dir_.filePath("plain.html"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.write("<html><body><table><tr><td>412345.678</td><td>12,5</td></tr></table></body></html>");
+    plain.write(
+        "<html><body><table><tr><td>412345.678</td><td>12,5</td></tr></table></body></html>");
     plain.close();
     files << plain.fileName();
 
@@ -220,11 +222,12 @@ void SpreadsheetPaste::initTestCase()
         const QString out = dir_.filePath(locale.name);
         calc.setProcessChannelMode(QProcess::MergedChannels);
         // A profile of its own, made at the first start and kept for the second.
-        calc.start(soffice, QStringList{"-env:UserInstallation=" +
-                                            QUrl::fromLocalFile(dir_.filePath("profile")).toString(),
-                                        "--headless", "--norestore", "--infilter=HTML (StarCalc)",
-                                        "--convert-to", "fods", "--outdir", out} +
-                                files);
+        calc.start(soffice,
+                   QStringList{"-env:UserInstallation=" +
+                                   QUrl::fromLocalFile(dir_.filePath("profile")).toString(),
+                               "--headless", "--norestore", "--infilter=HTML (StarCalc)",
+                               "--convert-to", "fods", "--outdir", out} +
+                       files);
         QVERIFY2(calc.waitForFinished(120'000), locale.name);
         QVERIFY2(calc.exitStatus() == QProcess::NormalExit && calc.exitCode() == 0,
                  calc.readAll().constData());

@@ -275,9 +275,11 @@ void GuiFields::whatAFieldShowsIsWhatItReads_data()
     QTest::newRow("X of A, minus sign") << Intersection << ic::XXA_B << "\u2212412345.678"
                                         << "-412345.678";
     QTest::newRow("alpha, full-width digits and full stop")
-        << Intersection << ic::A_B << "\uff17\uff10\uff0e\uff15\uff10" << "70.5";
+        << Intersection << ic::A_B << "\uff17\uff10\uff0e\uff15\uff10"
+        << "70.5";
     QTest::newRow("X of B, a full-width comma ends the number")
-        << Intersection << ic::XXXB_B << "\uff11\uff12\uff0c\uff15" << "12";
+        << Intersection << ic::XXXB_B << "\uff11\uff12\uff0c\uff15"
+        << "12";
     // The mu field keeps its text as typed, less what is not seen.
     QTest::newRow("mu keeps its text") << Intersection << ic::MM_B << "\u202e7.50\u00a0g\u200b"
                                        << "7.50 g";

@@ -174,7 +174,8 @@ Ink inkOfHue(const QImage& image, const QRect& area, int hue, const QColor& back
             if (c.hsvSaturation() < 64 || std::min(off, 360 - off) > 8)
                 continue;
             ++ink.pixels;
-            if (!ink.strongest.isValid() || contrast(c, background) > contrast(ink.strongest, background))
+            if (!ink.strongest.isValid() ||
+                contrast(c, background) > contrast(ink.strongest, background))
                 ink.strongest = c;
         }
     return ink;
@@ -444,7 +445,8 @@ void GuiLooks::desktopColoursChangingWhileOpen()
     QCOMPARE(input->palette().color(QPalette::Text), darkPalette().color(QPalette::Text));
     // Dark again, lightened again.
     QCOMPARE(data->palette().color(QPalette::WindowText).hslHue(), 240);
-    QVERIFY(data->palette().color(QPalette::WindowText).lightness() > QColor(0, 0, 255).lightness());
+    QVERIFY(data->palette().color(QPalette::WindowText).lightness() >
+            QColor(0, 0, 255).lightness());
 }
 
 void GuiLooks::resultsShowWhole_data()
@@ -521,16 +523,16 @@ void GuiLooks::resultsShowWhole()
 
 void GuiLooks::inputFieldsShowWholeWithoutTheFocus_data()
 {
-    QTest::addColumn<int>("tab"); // of the intersection window; -1 for the TIN window
+    QTest::addColumn<int>("tab");           // of the intersection window; -1 for the TIN window
     QTest::addColumn<QStringList>("typed"); // name=text, in this order
     QTest::addColumn<ControlName>("run");   // the button pressed after, if any
     QTest::addColumn<ControlName>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("smaller");
 
-    const QStringList side{"XXA_B=1000", "YYA_B=1000", "XXB_B=1100", "YYB_B=1050",
-                           "MM_B=60",    "BB_B=70"};
-    const QStringList resection{"XXXA_B=500", "YYYA_B=1000", "XXXB_B=900",  "YYYB_B=300",
+    const QStringList side{"XXA_B=1000", "YYA_B=1000", "XXB_B=1100",
+                           "YYB_B=1050", "MM_B=60",    "BB_B=70"};
+    const QStringList resection{"XXXA_B=500", "YYYA_B=1000", "XXXB_B=900",     "YYYB_B=300",
                                 "XXXC_B=100", "YYYC_B=200",  "AAA_B=129.1628", "BBB_B=145.0897"};
     // Angles that the commands write back, in fields 57 pixels wide.
     QTest::newRow("side intersection: α completed")
@@ -551,9 +553,8 @@ void GuiLooks::inputFieldsShowWholeWithoutTheFocus_data()
     QTest::newRow("tin: a long X, as typed")
         << -1 << QStringList{"Text1=412345.678912345 m", "Text2=1"} << ControlName() << tc::Text1
         << "412345.678912345 m" << true;
-    QTest::newRow("tin: a short X")
-        << -1 << QStringList{"Text1=412345.678", "Text2=1"} << ControlName() << tc::Text1
-        << "412345.678" << false;
+    QTest::newRow("tin: a short X") << -1 << QStringList{"Text1=412345.678", "Text2=1"}
+                                    << ControlName() << tc::Text1 << "412345.678" << false;
 }
 
 void GuiLooks::inputFieldsShowWholeWithoutTheFocus()

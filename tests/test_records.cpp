@@ -257,7 +257,8 @@ void Records::htmlTable()
         "<tr>" + text + "Χ του Β</td>" + text + "</td></tr>",
     };
     const QString page = QString::fromStdString(html);
-    QVERIFY(page.contains(R"(<meta http-equiv="content-type" content="text/html; charset=utf-8">)"));
+    QVERIFY(
+        page.contains(R"(<meta http-equiv="content-type" content="text/html; charset=utf-8">)"));
     const qsizetype from = page.indexOf("<table>\n") + 8;
     const qsizetype to = page.indexOf("</table>");
     QVERIFY(from >= 8 && to > from);

@@ -15,7 +15,8 @@
 int main(int argc, char* argv[])
 {
     // Without a display the toolkit aborts; the program says what is missing.
-    if (const char* missing = veltrix::shell::missingDisplay(veltrix::shell::desktopOfThisProcess())) {
+    if (const char* missing =
+            veltrix::shell::missingDisplay(veltrix::shell::desktopOfThisProcess())) {
         std::fprintf(stderr, "%s\n", missing);
         return 1;
     }

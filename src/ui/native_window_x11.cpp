@@ -86,8 +86,8 @@ constexpr std::uint32_t kMwmFuncMinimize = 8;
 void allowMinimising(xcb_connection_t* c, xcb_window_t id)
 {
     const auto a = atoms(c, {"_MOTIF_WM_HINTS"});
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, id, a[0], a[0], 0, 5), nullptr);
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, a[0], a[0], 0, 5), nullptr);
     if (!reply)
         return;
     if (reply->format == 32 && xcb_get_property_value_length(reply) == 5 * 4) {

@@ -92,8 +92,7 @@ double luminance(const QColor& c)
     const auto channel = [](double v) {
         return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-           0.0722 * channel(c.blueF());
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
 } // namespace
@@ -116,7 +115,8 @@ QColor readableOn(const QColor& given, const QColor& background, double ratio)
     int low = qRound(given.lightnessF() * 255), high = 255;
     while (low < high) {
         const int mid = (low + high) / 2;
-        if (contrast(QColor::fromHslF(hue, saturation, static_cast<float>(mid) / 255.0f), background) >= ratio)
+        if (contrast(QColor::fromHslF(hue, saturation, static_cast<float>(mid) / 255.0f),
+                     background) >= ratio)
             high = mid;
         else
             low = mid + 1;

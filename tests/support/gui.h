@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -123,10 +123,9 @@ inline std::pair<int, int> inkColumns(const QImage& image)
             ++count[image.pixel(x, y)];
     if (count.empty())
         return {-1, -1};
-    const QRgb background =
-        std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
-            return a.second < b.second;
-        })->first;
+    const QRgb background = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
+                                return a.second < b.second;
+                            })->first;
     const auto differs = [background](QRgb c) {
         return std::abs(qRed(c) - qRed(background)) + std::abs(qGreen(c) - qGreen(background)) +
                    std::abs(qBlue(c) - qBlue(background)) >
@@ -168,7 +167,8 @@ inline QStringList clippedCaptions(QWidget* window)
         const auto [a, b] = inkColumns(shown);
         const auto [c, d] = inkColumns(unbounded);
         if (b - a < d - c - 1)
-            clipped << label->text() + QString(" (%1 of %2 device pixels)").arg(b - a + 1).arg(d - c + 1);
+            clipped << label->text() +
+                           QString(" (%1 of %2 device pixels)").arg(b - a + 1).arg(d - c + 1);
     }
     return clipped;
 }
