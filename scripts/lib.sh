@@ -21,9 +21,15 @@ run_packages=(fonts-dejavu-core fonts-comic-neue fonts-liberation2 qt6-wayland)
 # (XTest also clicks the windows in the test under metacity).
 test_packages=(xvfb xauth metacity locales desktop-file-utils appstream dpkg-dev file lintian
                libbenchmark-dev libxtst-dev)
+# hardening-check, which finds in the packaged program the hardening of its
+# build: devscripts.
+test_packages+=(devscripts)
 # The screen reader's test: the accessibility bus (AT-SPI) in a D-Bus session
 # of its own, and Python's AT-SPI bindings to read the program through it.
 test_packages+=(at-spi2-core dbus-daemon gir1.2-atspi-2.0 python3-gi)
+# dbus-launch, through which D-Bus starts a session bus where there is none,
+# as on most desktops: the test that the program starts none needs it there.
+test_packages+=(dbus-x11)
 # The spreadsheet that the record is pasted into, run headless: LibreOffice
 # Calc, without its windows. A Wayland compositor that draws in memory,
 # weston, and its screenshooter, for the start on Wayland alone.

@@ -5,9 +5,13 @@
 # Installs the build into a scratch root and checks the desktop integration:
 # the program, its desktop entry, its icons and AppStream metadata, all valid;
 # then builds the Debian package, checks what it holds and depends on, and
-# has lintian find no error and no warning in it.
+# has lintian find no error and no warning in it. In a hardened build (the
+# Release build, whose package is the one made; "hardened" as the second
+# argument) hardening-check must find the packaged program built with the
+# compiler's and the linker's hardening.
 set -euo pipefail
 build=$1
+hardened=${2:-}
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -52,6 +56,29 @@ if grep -rlE 'https?://' "$share/metainfo" "$share/applications" ||
     dpkg-deb -f "$deb" Homepage | grep -q .; then
     echo "FAIL: a web address in the metadata or the package"
     exit 1
+fi
+
+if [ "$hardened" = hardened ]; then
+    mkdir "$root/unpacked"
+    dpkg-deb -x "$deb" "$root/unpacked"
+    # Control-flow enforcement (CET) is not asked of the program as a whole:
+    # the ELF note that claims it is only written when every object linked
+    # carries it, and the C library's own start files on Debian 12 (Scrt1.o,
+    # crti.o, crtn.o) do not, so that no program of the distribution has it.
+    echo "hardening-check:"
+    hardening-check --nocfprotection "$root/unpacked/usr/bin/veltrix" ||
+        { echo "FAIL: the packaged program lacks hardening"; exit 1; }
+    # Each of the program's own objects carries CET's marks instead (on x86
+    # processors, which CET is for).
+    if [ "$(uname -m)" = x86_64 ]; then
+        objects=$(find "$build/src" -name '*.o' -path '*/veltrix*.dir/*')
+        [ -n "$objects" ] || { echo "FAIL: no object of the program in $build/src"; exit 1; }
+        unmarked=$(while read -r o; do
+            readelf -n "$o" | grep -q 'x86 feature: IBT, SHSTK' || echo "$o"
+        done <<<"$objects")
+        [ -z "$unmarked" ] || { echo "FAIL: compiled without -fcf-protection:"; echo "$unmarked"; exit 1; }
+        echo "the program's $(wc -l <<<"$objects") objects carry the IBT and SHSTK marks of -fcf-protection"
+    fi
 fi
 
 # Every line that lintian prints is shown; an error or a warning fails.

@@ -21,14 +21,19 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 using namespace veltrix;
 namespace mc = veltrix::shell::controls;
@@ -193,6 +198,62 @@ QColor mostOf(const QImage& image, const QRect& area)
                   })->first);
 }
 
+// What a window draws: each tab of the intersection window in turn. Without
+// the focus, which would otherwise leave a field as the tabs change, and
+// rewrite it.
+std::vector<QImage> drawn(QWidget* window)
+{
+    if (QWidget* focus = window->focusWidget())
+        focus->clearFocus();
+    std::vector<QImage> images;
+    if (auto* form = qobject_cast<intersection::MainForm*>(window)) {
+        const int shown = form->tabs()->currentIndex();
+        for (int tab = 0; tab < 3; ++tab) {
+            form->tabs()->setCurrentIndex(tab);
+            images.push_back(window->grab().toImage());
+        }
+        form->tabs()->setCurrentIndex(shown);
+    } else {
+        images.push_back(window->grab().toImage());
+    }
+    return images;
+}
+
+// What the message box that `open` shows draws, taken while it is open; it
+// is closed then with its OK button.
+QImage drawnBox(const std::function<void()>& open)
+{
+    QImage image;
+    QTimer::singleShot(0, [&image] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        image = box->grab().toImage();
+        box->button(QMessageBox::Ok)->click();
+    });
+    open();
+    return image;
+}
+
+// A desktop theme's font, as a platform theme (qt6ct, for one) gives it to
+// the whole application, and to single kinds of control.
+QFont themeFont()
+{
+    QFont f("DejaVu Sans");
+    f.setPointSizeF(20);
+    f.setLetterSpacing(QFont::PercentageSpacing, 120);
+    f.setStretch(QFont::Expanded);
+    return f;
+}
+
+void setThemeFont()
+{
+    QApplication::setFont(themeFont());
+    for (const char* kind : {"QTabBar", "QLabel", "QPushButton", "QGroupBox", "QLineEdit",
+                             "QMessageBox", "QWidget"})
+        QApplication::setFont(themeFont(), kind);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Window)
@@ -217,6 +278,9 @@ private slots:
     void inputFieldsShowWholeWithoutTheFocus();
     void givenColoursReadOnTheDarkDesktop_data();
     void givenColoursReadOnTheDarkDesktop();
+
+    void themeFontChangesNothingDrawn_data();
+    void themeFontChangesNothingDrawn();
 
 private:
     QWidget* windowOf(Window w) const
@@ -681,6 +745,61 @@ void GuiLooks::givenColoursReadOnTheDarkDesktop()
                              .arg(contrast(ink.strongest, background));
     QVERIFY2(ink.pixels >= least, qPrintable(seen));
     QVERIFY2(contrast(ink.strongest, background) >= ratio, qPrintable(seen));
+}
+
+void GuiLooks::themeFontChangesNothingDrawn_data()
+{
+    QTest::addColumn<bool>("openedUnderTheme"); // else open when the theme comes
+    QTest::newRow("the theme's font comes while the windows are open") << false;
+    QTest::newRow("the windows open under the theme's font") << true;
+}
+
+void GuiLooks::themeFontChangesNothingDrawn()
+{
+    // Every control takes the font that its window's layout gives, the tab
+    // row included: a theme's font of 20 points changes no pixel.
+    QFETCH(bool, openedUnderTheme);
+    const auto about = [this] {
+        controls(Window::Menu).get<QPushButton>(mc::Command4)->click();
+    };
+    const Window windows[] = {Window::Menu, Window::Tin, Window::Intersection};
+    std::vector<std::vector<QImage>> before;
+    for (Window w : windows) {
+        windowOf(w)->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windowOf(w)));
+        before.push_back(drawn(windowOf(w)));
+    }
+    const QImage boxBefore = drawnBox(about);
+    QVERIFY(!boxBefore.isNull());
+
+    const QFont own = QApplication::font();
+    setThemeFont();
+    if (openedUnderTheme) {
+        shell_.reset();
+        init();
+    }
+    QApplication::processEvents();
+    std::vector<std::vector<QImage>> after;
+    for (Window w : windows) {
+        windowOf(w)->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windowOf(w)));
+        after.push_back(drawn(windowOf(w)));
+    }
+    const QImage boxAfter = drawnBox(about);
+    const QFont tabs = shell_->intersection()->tabs()->tabBar()->font();
+    // The program's own font again, for the tests that follow.
+    QApplication::setFont(own);
+
+    const char* names[] = {"start menu", "TIN window", "intersection window"};
+    for (std::size_t w = 0; w < before.size(); ++w)
+        for (std::size_t i = 0; i < before[w].size(); ++i) {
+            QVERIFY2(before[w][i] == after[w][i],
+                     qPrintable(QString("%1, picture %2 differs (tab row in %3)")
+                                    .arg(names[w])
+                                    .arg(i)
+                                    .arg(tabs.toString())));
+        }
+    QVERIFY2(boxBefore == boxAfter, "the message box differs");
 }
 
 QTEST_MAIN(GuiLooks)

@@ -5,15 +5,26 @@
 // whatever it is given only its name reaches the toolkit, so that no toolkit
 // option changes a window or opens a port. The window system is the user's
 // (QT_QPA_PLATFORM, DISPLAY), except that a Wayland session which also offers
-// X11 runs the program on X11.
+// X11 runs the program on X11, and that a platform which does not draw on the
+// desktop is as if unset. Where there is no session bus, none is started.
 #include "shell/app.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <string>
 #include <vector>
 
 using veltrix::shell::Desktop;
+using veltrix::shell::desktopPlatform;
+using veltrix::shell::ignoredLine;
+using veltrix::shell::sessionBusGiven;
 using veltrix::shell::toolkitArguments;
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
@@ -54,6 +65,11 @@ private slots:
     void onlyTheProgramsName();
     void platformByTheDesktop_data();
     void platformByTheDesktop();
+    void desktopPlatformsOnly_data();
+    void desktopPlatformsOnly();
+    void ignoredInOneLine();
+    void sessionBus_data();
+    void sessionBus();
 };
 
 void ToolkitArguments::onlyTheProgramsName_data()
@@ -101,14 +117,17 @@ void ToolkitArguments::platformByTheDesktop_data()
     QTest::addColumn<QByteArray>("waylandDisplay");
     QTest::addColumn<QByteArray>("sessionType");
     QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("testPlatform");
     QTest::addColumn<Strings>("expected");
     const Strings alone{"veltrix"};
     const Strings x11First{"veltrix", "-platform", "xcb;wayland"};
     // Null is an unset variable.
     const auto row = [](const char* name, const char* qtQpaPlatform, const char* waylandDisplay,
-                        const char* sessionType, const char* display, const Strings& expected) {
+                        const char* sessionType, const char* display, const Strings& expected,
+                        const char* testPlatform = nullptr) {
         QTest::newRow(name) << QByteArray(qtQpaPlatform) << QByteArray(waylandDisplay)
-                            << QByteArray(sessionType) << QByteArray(display) << expected;
+                            << QByteArray(sessionType) << QByteArray(display)
+                            << QByteArray(testPlatform) << expected;
     };
     // clang-format off
     //   name                               QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE DISPLAY
@@ -121,8 +140,13 @@ void ToolkitArguments::platformByTheDesktop_data()
     row("Wayland without X11",              nullptr,     "wayland-0", "wayland", nullptr, alone);
     row("Wayland, empty DISPLAY",           nullptr,     "wayland-0", "wayland", "",      alone);
     row("the user's choice of Wayland",     "wayland",   "wayland-0", "wayland", ":0",    alone);
-    row("the user's choice of offscreen",   "offscreen", "wayland-0", "wayland", ":0",    alone);
-    row("the user's choice of vnc",         "vnc",       nullptr,     nullptr,   nullptr, alone);
+    row("the user's choice of X11",         "xcb",       "wayland-0", "wayland", ":0",    alone);
+    row("the user's list",                  "wayland;xcb", "wayland-0", "wayland", ":0",  alone);
+    row("offscreen, as if unset",           "offscreen", "wayland-0", "wayland", ":0",    x11First);
+    row("offscreen for the tests",          "offscreen", "wayland-0", "wayland", ":0",    alone,
+        "offscreen");
+    row("vnc, as if unset",                 "vnc",       "wayland-0", "wayland", ":0",    x11First);
+    row("vnc, nothing else set",            "vnc",       nullptr,     nullptr,   nullptr, alone);
     row("nothing set",                      nullptr,     nullptr,     nullptr,   nullptr, alone);
     // clang-format on
 }
@@ -133,12 +157,121 @@ void ToolkitArguments::platformByTheDesktop()
     QFETCH(QByteArray, waylandDisplay);
     QFETCH(QByteArray, sessionType);
     QFETCH(QByteArray, display);
+    QFETCH(QByteArray, testPlatform);
     QFETCH(Strings, expected);
     const Desktop desktop{value(qtQpaPlatform), value(waylandDisplay), value(sessionType),
-                          value(display)};
+                          value(display), value(testPlatform)};
     // A platform on the command line is never the one taken.
     const Strings got = argumentsFor({"veltrix", "-platform", "vnc"}, desktop);
     QVERIFY2(got == expected, qPrintable(shown(got)));
+}
+
+void ToolkitArguments::desktopPlatformsOnly_data()
+{
+    QTest::addColumn<QByteArray>("qtQpaPlatform");
+    QTest::addColumn<QByteArray>("testPlatform");
+    QTest::addColumn<bool>("taken");
+    const auto row = [](const char* qtQpaPlatform, const char* testPlatform, bool taken) {
+        const QByteArray name = QByteArray(qtQpaPlatform).replace('\n', "\\n") +
+                                (testPlatform ? QByteArray(" for the tests (") + testPlatform + ")"
+                                              : QByteArray());
+        QTest::newRow(name.constData())
+            << QByteArray(qtQpaPlatform) << QByteArray(testPlatform) << taken;
+    };
+    // The desktop's platforms, alone and in lists, as the toolkit reads them.
+    row("xcb", nullptr, true);
+    row("wayland", nullptr, true);
+    row("wayland-egl", nullptr, true);
+    row("wayland;xcb", nullptr, true);
+    row("xcb;wayland-egl;wayland", nullptr, true);
+    row("XCB", nullptr, true);
+    row("xcb;", nullptr, true);
+    // Elsewhere than on the desktop: a network port, nowhere, the whole screen.
+    row("vnc", nullptr, false);
+    row("vnc:size=800x600", nullptr, false);
+    row("VNC", nullptr, false);
+    row("offscreen", nullptr, false);
+    row("minimal", nullptr, false);
+    row("minimalegl", nullptr, false);
+    row("eglfs", nullptr, false);
+    row("linuxfb", nullptr, false);
+    row("vkkhrdisplay", nullptr, false);
+    row("unknown", nullptr, false);
+    // A list is taken whole or not at all: the toolkit would take the first
+    // platform that starts.
+    row("vnc;xcb", nullptr, false);
+    row("xcb;vnc", nullptr, false);
+    row("wayland;offscreen", nullptr, false);
+    // The plug-in's own options are not taken, nor what is not a name.
+    row("xcb:foo", nullptr, false);
+    row("wayland:foo", nullptr, false);
+    row(" xcb", nullptr, false);
+    row("xcb\nvnc", nullptr, false);
+    row(";", nullptr, false);
+    // Offscreen only where the tests ask for it.
+    row("offscreen", "offscreen", true);
+    row("offscreen;xcb", "offscreen", true);
+    row("offscreen", "1", false);
+    row("offscreen", "", false);
+    row("vnc", "offscreen", false);
+    row("minimal", "offscreen", false);
+}
+
+void ToolkitArguments::desktopPlatformsOnly()
+{
+    QFETCH(QByteArray, qtQpaPlatform);
+    QFETCH(QByteArray, testPlatform);
+    QFETCH(bool, taken);
+    Desktop desktop{value(qtQpaPlatform), nullptr, "x11", ":0", value(testPlatform)};
+    QCOMPARE(desktopPlatform(desktop), taken);
+}
+
+void ToolkitArguments::ignoredInOneLine()
+{
+    QCOMPARE(ignoredLine("QT_QPA_PLATFORM", "vnc", "because"),
+             std::string("veltrix: QT_QPA_PLATFORM=vnc ignored: because"));
+    // A value that would break the line, or write what does not print.
+    QCOMPARE(ignoredLine("QT_QPA_PLATFORM", "vnc\nxcb\r\x1b[2J\xce\xb1", "because"),
+             std::string("veltrix: QT_QPA_PLATFORM=vnc?xcb??[2J?? ignored: because"));
+}
+
+void ToolkitArguments::sessionBus_data()
+{
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<QString>("bus"); // what XDG_RUNTIME_DIR holds as "bus"
+    QTest::addColumn<bool>("given");
+    QTest::newRow("an address") << QByteArray("unix:path=/run/user/1000/bus") << "" << true;
+    QTest::newRow("the user's bus") << QByteArray() << "socket" << true;
+    QTest::newRow("no bus at all") << QByteArray() << "" << false;
+    QTest::newRow("an empty address") << QByteArray("") << "" << false;
+    QTest::newRow("a file named bus") << QByteArray() << "file" << false;
+    QTest::newRow("no runtime folder") << QByteArray() << "unset" << false;
+}
+
+void ToolkitArguments::sessionBus()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(QString, bus);
+    QFETCH(bool, given);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const QByteArray path = QFile::encodeName(runtime.filePath("bus"));
+    int fd = -1;
+    if (bus == "socket") {
+        fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un where{};
+        where.sun_family = AF_UNIX;
+        QVERIFY(std::size_t(path.size()) < sizeof where.sun_path);
+        std::memcpy(where.sun_path, path.constData(), std::size_t(path.size()));
+        QCOMPARE(bind(fd, reinterpret_cast<const sockaddr*>(&where), sizeof where), 0);
+    } else if (bus == "file") {
+        QFile file(QString::fromLocal8Bit(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QByteArray dir = QFile::encodeName(runtime.path());
+    QCOMPARE(sessionBusGiven(value(address), bus == "unset" ? nullptr : dir.constData()), given);
+    if (fd >= 0)
+        close(fd);
 }
 
 QTEST_APPLESS_MAIN(ToolkitArguments)

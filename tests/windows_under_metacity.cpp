@@ -301,6 +301,9 @@ int main(int argc, char* argv[])
     if (wm == 0) {
         setenv("XDG_CONFIG_HOME", settings, 1);
         setenv("GSETTINGS_BACKEND", "keyfile", 1);
+        // No session bus either, so that none is started for it
+        // (dbus-launch) and left behind.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         execl(argv[1], argv[1], "--sm-disable", "--compositor=none", static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -7,9 +7,15 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #ifdef VELTRIX_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -21,12 +27,94 @@ namespace {
 
 bool given(const char* value) { return value && *value; }
 
+bool same(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+
+// One platform name of a list, as the toolkit reads it: in any case.
+bool isPlatform(std::string_view name, std::string_view wanted)
+{
+    return name.size() == wanted.size() &&
+           std::equal(name.begin(), name.end(), wanted.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
 } // namespace
 
 Desktop desktopOfThisProcess()
 {
     return {std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
-            std::getenv("XDG_SESSION_TYPE"), std::getenv("DISPLAY")};
+            std::getenv("XDG_SESSION_TYPE"), std::getenv("DISPLAY"),
+            std::getenv("VELTRIX_TEST_PLATFORM")};
+}
+
+bool desktopPlatform(const Desktop& desktop)
+{
+    if (!given(desktop.qtQpaPlatform))
+        return false;
+    const bool offscreen = same(desktop.testPlatform, "offscreen");
+    const std::string_view value = desktop.qtQpaPlatform;
+    bool any = false;
+    std::size_t from = 0;
+    while (from <= value.size()) {
+        const std::size_t end = std::min(value.find(';', from), value.size());
+        const std::string_view name = value.substr(from, end - from);
+        from = end + 1;
+        if (name.empty())
+            continue;
+        if (!isPlatform(name, "xcb") && !isPlatform(name, "wayland") &&
+            !isPlatform(name, "wayland-egl") && !(offscreen && isPlatform(name, "offscreen")))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+std::string ignoredLine(const char* variable, const char* value, const char* why)
+{
+    std::string line = std::string("veltrix: ") + variable + "=";
+    for (const char* c = value; c && *c; ++c)
+        line += *c >= 0x20 && *c < 0x7f ? *c : '?';
+    return line + " ignored: " + why;
+}
+
+void keepToTheDesktop()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (given(platform) && !desktopPlatform(desktopOfThisProcess())) {
+        std::fprintf(stderr, "%s\n",
+                     ignoredLine("QT_QPA_PLATFORM", platform,
+                                 "the program runs on the desktop (xcb, wayland, wayland-egl)")
+                         .c_str());
+        unsetenv("QT_QPA_PLATFORM");
+    }
+    const char* generic = std::getenv("QT_QPA_GENERIC_PLUGINS");
+    if (given(generic)) {
+        std::fprintf(stderr, "%s\n",
+                     ignoredLine("QT_QPA_GENERIC_PLUGINS", generic,
+                                 "the desktop gives the program its input")
+                         .c_str());
+        unsetenv("QT_QPA_GENERIC_PLUGINS");
+    }
+}
+
+bool sessionBusGiven(const char* address, const char* runtimeDir)
+{
+    if (given(address))
+        return true;
+    if (!given(runtimeDir))
+        return false;
+    struct stat bus{};
+    const std::string path = std::string(runtimeDir) + "/bus";
+    return lstat(path.c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode) && bus.st_uid == getuid();
+}
+
+void noSessionBusStarted()
+{
+    if (sessionBusGiven(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR")))
+        return;
+    // An address of no transport: libdbus fails to connect at once, and
+    // starts nothing.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 std::vector<std::string> toolkitArguments(int argc, const char* const* argv, const Desktop& desktop)
@@ -35,7 +123,7 @@ std::vector<std::string> toolkitArguments(int argc, const char* const* argv, con
     const bool wayland =
         given(desktop.waylandDisplay) ||
         (given(desktop.sessionType) && std::strcmp(desktop.sessionType, "wayland") == 0);
-    if (!given(desktop.qtQpaPlatform) && wayland && given(desktop.display)) {
+    if (!desktopPlatform(desktop) && wayland && given(desktop.display)) {
         // X11 where it answers; Wayland rather than no window at all.
         arguments.emplace_back("-platform");
         arguments.emplace_back("xcb;wayland");
@@ -46,13 +134,16 @@ std::vector<std::string> toolkitArguments(int argc, const char* const* argv, con
 namespace {
 
 // Whether a platform list of QT_QPA_PLATFORM ("xcb", "wayland;xcb",
-// "wayland-egl:option") names only platforms that draw on a display.
+// "wayland-egl:option", in any case) names only platforms that draw on a
+// display.
 bool onlyDisplayPlatforms(const char* list)
 {
     for (const char* p = list; *p;) {
         const char* end = std::strchr(p, ';');
         const std::size_t n = end ? std::size_t(end - p) : std::strlen(p);
-        const std::string name(p, std::min(n, std::strcspn(p, ":")));
+        std::string name(p, std::min(n, std::strcspn(p, ":")));
+        for (char& c : name)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
         if (!name.empty() && name != "xcb" && name.rfind("wayland", 0) != 0)
             return false;
         p += end ? n + 1 : n;
@@ -101,6 +192,13 @@ FcConfig* loadFontConfiguration()
     return config;
 }
 
+namespace {
+
+// The configuration that setUpFontconfig() made current, while it is.
+FcConfig* madeCurrent = nullptr;
+
+} // namespace
+
 void setUpFontconfig()
 {
     FcConfig* config = loadFontConfiguration();
@@ -109,12 +207,29 @@ void setUpFontconfig()
     // The current configuration holds a reference of its own.
     FcConfigSetCurrent(config);
     FcConfigDestroy(config);
+    madeCurrent = config;
+}
+
+void releaseAtAbruptEnd()
+{
+    std::atexit([] {
+        // At an ordinary end the application is gone by now, and the
+        // toolkit's font database has released fontconfig's configuration
+        // with it.
+        if (!QCoreApplication::instance() || !madeCurrent)
+            return;
+        // The reference that the current configuration holds: fontconfig
+        // frees it and has no current configuration after it.
+        FcConfigDestroy(madeCurrent);
+        madeCurrent = nullptr;
+    });
 }
 
 #else
 
 FcConfig* loadFontConfiguration() { return nullptr; }
 void setUpFontconfig() {}
+void releaseAtAbruptEnd() {}
 
 #endif
 

@@ -14,7 +14,12 @@
 
 int main(int argc, char* argv[])
 {
+    // Before anything reads the environment: the windows go to the desktop
+    // and nowhere else, and no session bus is started for them.
+    veltrix::shell::keepToTheDesktop();
+    veltrix::shell::noSessionBusStarted();
     // Without a display the toolkit aborts; the program says what is missing.
+    // (After the platform is kept to the desktop: what is left is the choice.)
     if (const char* missing =
             veltrix::shell::missingDisplay(veltrix::shell::desktopOfThisProcess())) {
         std::fprintf(stderr, "%s\n", missing);
@@ -34,6 +39,7 @@ int main(int argc, char* argv[])
     int count = static_cast<int>(arguments.size());
 
     QApplication app(count, pointers.data());
+    veltrix::shell::releaseAtAbruptEnd();
     QGuiApplication::setDesktopFileName("org.veltrix.Veltrix");
     // The program counts its own windows and ends with the last of them.
     QApplication::setQuitOnLastWindowClosed(false);

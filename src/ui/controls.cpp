@@ -32,7 +32,12 @@ QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace
 
-Controls::Controls(QWidget* window) : window_(window) {}
+Controls::Controls(QWidget* window) : window_(window)
+{
+    // The window's own font, which whatever the tables do not dress (the
+    // tab row) takes from it, rather than the desktop theme's.
+    window->setFont(font(kDefaultLook));
+}
 
 QWidget* Controls::container(ControlName name) const
 {

@@ -50,7 +50,8 @@ struct Line {
 // What a screen reader calls a control that has no caption of its own.
 using Description = veltrix::Description;
 
-// The named controls of one window.
+// The named controls of one window. The window takes the default look's
+// font, and every control its own look's.
 class Controls {
 public:
     explicit Controls(QWidget* window);

@@ -16,6 +16,10 @@ QFont font(const Look& look)
         f.setBold(look.bold);
         f.setUnderline(look.underline);
         f.setItalic(false);
+        // Every other property too, at its default: nothing of the font that
+        // a desktop theme gives the application (its size, spacing, stretch
+        // ...) reaches a control.
+        f.setResolveMask(QFont::AllPropertiesResolved);
         return f;
     });
 }

@@ -11,6 +11,8 @@
 namespace veltrix::ui {
 
 // The font of a look, made once and shared by every control of that look.
+// All its properties are its own: set on a control, it keeps the desktop
+// theme's font away from it.
 QFont font(const Look& look);
 
 } // namespace veltrix::ui

@@ -3,6 +3,8 @@
 
 #include "ui/message_box.h"
 
+#include "ui/font.h"
+
 #include <QMessageBox>
 
 namespace veltrix::ui {
@@ -12,6 +14,8 @@ void showMessage(QWidget* over, const QString& title, const QString& text, bool 
     QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, title, text,
                     QMessageBox::Ok, over);
     box.setTextFormat(Qt::PlainText);
+    // The windows' default font, not the desktop theme's.
+    box.setFont(font(kDefaultLook));
     box.exec();
 }
 

@@ -1,0 +1,29 @@
+# SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Debian's hardening of compiled code, as dpkg-buildflags gives it to its
+# packages: the stack protector for every function with an array or a local
+# whose address is taken, probes that keep a large stack frame from jumping
+# over the guard page, the landing pads and shadow-stack marks of Intel's
+# control-flow enforcement (CET), and the C library's checked string and
+# memory functions where the sizes are known. None of them touches floating
+# point (cmake/Arithmetic.cmake holds what does, and refuses what changes
+# results); the tests compare every digit of the build made with them. The
+# program itself is linked as a position-independent executable with full
+# RELRO and immediate binding (cmake/Install.cmake).
+#
+# The sanitizer and fuzz builds check memory themselves, and go without.
+set(VELTRIX_HARDENED OFF)
+if(NOT VELTRIX_SANITIZE AND NOT VELTRIX_FUZZ)
+  add_compile_options(-fstack-protector-strong -fstack-clash-protection)
+  # Intel's CET is for x86 processors alone.
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$")
+    add_compile_options(-fcf-protection)
+  endif()
+  # The checked functions need the optimiser: the optimised builds only.
+  set(optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
+  add_compile_options($<${optimised}:-U_FORTIFY_SOURCE> $<${optimised}:-D_FORTIFY_SOURCE=2>)
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    set(VELTRIX_HARDENED ON) # all of it: the packaging test checks the program for it
+  endif()
+endif()
