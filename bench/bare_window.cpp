@@ -7,9 +7,11 @@
 // - bare_window: the window empty, nothing else;
 // - caption_window (VELTRIX_CAPTION_WINDOW): the window with one caption in
 //   Greek in the start menu's font ("Comic Sans MS", 12 points, which
-//   fontconfig gives to its stand-in), so that the font system starts and
-//   draws as it must for any window with text.
+//   fontconfig gives to its stand-in), across the place of the menu's two
+//   large buttons, so that the font system starts and draws as it must for
+//   any window with text.
 #include "shell/app.h"
+#include "window_geometry.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -26,13 +28,15 @@ int main(int argc, char* argv[])
     auto* window = new QWidget;
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
-    window->resize(536, 483);
+    namespace menu = veltrix::geometry::menu;
+    window->resize(menu::kClientArea.w, menu::kClientArea.h);
 #ifdef VELTRIX_CAPTION_WINDOW
     auto* caption = new QLabel(QString::fromUtf8("ΕΠΙΛΥΣΗ ΑΛΛΗΛΟΤΟΜΙΩΝ"), window);
     QFont comic("Comic Sans MS");
     comic.setPointSizeF(12);
     caption->setFont(comic);
-    caption->setGeometry(32, 296, 457, 57);
+    caption->setGeometry(menu::Command1.x, menu::Command1.y,
+                         menu::Command2.x + menu::Command2.w - menu::Command1.x, menu::Command1.h);
 #endif
     window->show();
     return QApplication::exec();

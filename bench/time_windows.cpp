@@ -38,9 +38,7 @@
 #include "support/x11_program.h"
 
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -85,27 +83,20 @@ Image grabScreen(Display* d)
     return grab(d, DefaultRootWindow(d), 0, 0, DisplayWidth(d, screen), DisplayHeight(d, screen));
 }
 
-bool viewableOfSize(Display* d, Window w, Size s)
+bool ofSize(const XWindowAttributes& a, Size s) { return a.width == s.w && a.height == s.h; }
+
+bool shownOfSize(Display* d, Window w, Size s)
 {
     XWindowAttributes a;
-    return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && !a.override_redirect &&
-           a.width == s.w && a.height == s.h;
+    return x11program::shown(d, w, a) && ofSize(a, s);
 }
 
+// A look at the whole tree: the first shown top-level window of size s.
 std::optional<Window> scan(Display* d, Size s)
 {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    std::optional<Window> found;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
-        return found;
-    for (unsigned int i = 0; i < count && !found; ++i)
-        if (viewableOfSize(d, children[i], s))
-            found = children[i];
-    if (children)
-        XFree(children);
-    return found;
+    const Window w = x11program::firstShownWindow(
+        d, [s](Window, const XWindowAttributes& a) { return ofSize(a, s); });
+    return w ? std::optional<Window>(w) : std::nullopt;
 }
 
 // Waits for a top-level window of size s to become viewable: on the root
@@ -124,7 +115,7 @@ std::optional<Window> waitMapped(Display* d, Size s, std::chrono::seconds limit)
                 w = e.xmap.window;
             else if (e.type == ConfigureNotify)
                 w = e.xconfigure.window;
-            if (w && viewableOfSize(d, w, s))
+            if (w && shownOfSize(d, w, s))
                 return w;
         }
         if (Clock::now() >= nextScan) {
@@ -301,7 +292,7 @@ int main(int argc, char* argv[])
     if (!parseSize(argv[2], first) ||
         (click && (std::sscanf(argv[3], "%d,%d", &bx, &by) != 2 || !parseSize(argv[4], second))))
         return usage(argv[0]);
-    const char* program = argv[argc - 1];
+    char* const program[] = {argv[argc - 1], nullptr};
 
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
@@ -321,15 +312,10 @@ int main(int argc, char* argv[])
     XSync(d, False);
 
     const auto started = Clock::now();
-    const pid_t pid = fork();
+    const pid_t pid = x11program::start(program);
     if (pid < 0) {
         std::perror("fork");
         return 2;
-    }
-    if (pid == 0) {
-        unsetenv("QT_QPA_PLATFORM"); // the real platform of the display
-        execl(program, program, static_cast<char*>(nullptr));
-        _exit(127);
     }
 
     std::vector<Window> windows;
@@ -369,8 +355,7 @@ int main(int argc, char* argv[])
     int status = 0;
     if (!x11program::exited(pid, &status, std::chrono::seconds(10))) {
         std::fprintf(stderr, "the program did not end when its windows closed\n");
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
+        x11program::stop(pid);
         failed = true;
     } else if (!failed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
         std::fprintf(stderr, "the program ended with status %d\n", status);

@@ -17,6 +17,7 @@
 #include "shell/app.h"
 #include "shell/shell.h"
 #include "ui/tab_control.h"
+#include "window_geometry.h"
 
 #include <QApplication>
 #include <QList>
@@ -91,10 +92,11 @@ void cycle(veltrix::shell::Shell& shell)
 void emptyCycle()
 {
     QList<QPointer<QWidget>> windows;
-    for (QSize size : {QSize(603, 567), QSize(659, 513)}) {
+    namespace geometry = veltrix::geometry;
+    for (geometry::Size size : {geometry::tin::kClientArea, geometry::main_form::kClientArea}) {
         auto* w = new QWidget;
         w->setAttribute(Qt::WA_DeleteOnClose);
-        w->resize(size);
+        w->resize(size.w, size.h);
         w->show();
         paint(w);
         windows << w;

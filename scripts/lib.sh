@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by scripts/run, scripts/test and scripts/bench: the Debian packages
-# the project needs, and their installation when they are missing.
+# Shared by the scripts: the Debian packages the project needs and their
+# installation when they are missing, and the builds.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -34,15 +34,15 @@ test_packages+=(dbus-x11)
 # Calc, without its windows. A Wayland compositor that draws in memory,
 # weston, and its screenshooter, for the start on Wayland alone.
 test_packages+=(libreoffice-calc-nogui weston)
-# To check that every file states its copyright and licence: reuse.
-test_packages+=(reuse)
+# To check that every file states its copyright and licence: reuse; that the
+# C++ files are formatted: clang-format.
+test_packages+=(reuse clang-format)
 # To fuzz: clang, and the compiler runtime that holds libFuzzer and the
 # sanitizers (clang only recommends it, and recommendations are not installed).
 test_packages+=(clang libclang-rt-14-dev)
 # To measure (scripts/bench): Google Benchmark, XTest for the clicks, the
-# virtual X server (and xauth for xvfb-run), a D-Bus session bus
-# (dbus-run-session) and callgrind.
-bench_packages=(libbenchmark-dev libxtst-dev xvfb xauth dbus-daemon valgrind)
+# virtual X server, a D-Bus session bus (dbus-run-session) and callgrind.
+bench_packages=(libbenchmark-dev libxtst-dev xvfb dbus-daemon valgrind)
 
 # ensure_packages PACKAGE... : installs what is missing (as root), or prints
 # the command that installs it and stops.
@@ -69,10 +69,85 @@ ensure_packages() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# configure_and_build DIR BUILD_TYPE [CMAKE_ARGS...]
-configure_and_build() {
+# configure DIR BUILD_TYPE [CMAKE_ARGS...]
+configure() {
     local dir=$1 type=$2
     shift 2
     cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$dir" --parallel "$jobs"
+}
+
+# configure_and_build DIR BUILD_TYPE [CMAKE_ARGS...]: everything of the build.
+configure_and_build() {
+    configure "$@"
+    cmake --build "$1" --parallel "$jobs"
+}
+
+# The program's own build, which scripts/run, scripts/package and
+# scripts/screenshots share: Release, in build/release, without tests and
+# benchmarks.
+program_build=$root/build/release
+program_options=(-DVELTRIX_TESTS=OFF -DVELTRIX_BENCH=OFF)
+
+# build_program [TARGET...]: configures the program's build and builds the
+# targets named, or everything it has.
+build_program() {
+    configure "$program_build" Release "${program_options[@]}"
+    if [ $# -gt 0 ]; then
+        cmake --build "$program_build" --parallel "$jobs" --target "$@"
+    else
+        cmake --build "$program_build" --parallel "$jobs"
+    fi
+}
+
+# The tests' builds (scripts/test): warnings are errors, and the system tests
+# are built with the others.
+test_options=(-DVELTRIX_WERROR=ON -DVELTRIX_SYSTEM_TESTS=ON)
+
+# ---- for the scripts that drive the program on a virtual X server ----------
+
+# start_xvfb DIR: starts Xvfb with one 1280 x 1024 screen of 24 bits on the
+# first free display, which Xvfb takes itself and writes (-displayfd) once it
+# accepts clients, and exports DISPLAY. Its pid is in xvfb_pid, its messages
+# in DIR/xvfb.log; stop_xvfb ends it.
+xvfb_pid=
+start_xvfb() {
+    local dir=$1
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        grep -q '[0-9]' "$dir/display" 2>/dev/null && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! grep -q '[0-9]' "$dir/display" 2>/dev/null; then
+        echo "Xvfb did not start:" >&2
+        cat "$dir/xvfb.log" >&2
+        return 1
+    fi
+    DISPLAY=":$(tr -dc 0-9 <"$dir/display")"
+    export DISPLAY
+}
+
+stop_xvfb() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=
+    fi
+}
+
+# The windows' geometry as the build lays them out: window_geometry BUILD_DIR
+# sources the file that the build writes there (tools/window_geometry.cpp):
+# menu_size, menu_Command2, main_form_XA_B, ... See centre.
+window_geometry() {
+    # shellcheck source=/dev/null
+    source "$1/geometry/window_geometry.sh"
+}
+
+# centre "X Y WIDTH HEIGHT": the middle of a control's rectangle, rounded
+# down, as "X Y": where a click aims.
+centre() {
+    local x y w h
+    read -r x y w h <<<"$1"
+    echo "$((x + w / 2)) $((y + h / 2))"
 }

@@ -14,7 +14,10 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "support/pass_fail.h"
+#include "support/x11_input.h"
 #include "support/x11_program.h"
+#include "window_geometry.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -34,51 +37,12 @@
 namespace {
 
 using namespace std::chrono_literals;
+using passfail::check;
+using x11input::click;
+using x11program::shownWindows;
 using x11program::until;
 
 constexpr auto kWait = 20s;
-
-int failures = 0;
-int passes = 0;
-
-bool check(bool ok, const std::string& what)
-{
-    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what.c_str());
-    (ok ? passes : failures)++;
-    return ok;
-}
-
-// The program's windows that are shown, in stacking order.
-std::vector<Window> shownWindows(Display* d)
-{
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    std::vector<Window> shown;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
-        return shown;
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
-            !a.override_redirect)
-            shown.push_back(children[i]);
-    }
-    if (children)
-        XFree(children);
-    return shown;
-}
-
-// A click of the first mouse button at a position of a window.
-void click(Display* d, Window w, int x, int y)
-{
-    int rx = 0, ry = 0;
-    Window child = 0;
-    XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &child);
-    XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, CurrentTime);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
-    XFlush(d);
-}
 
 void ctrlV(Display* d)
 {
@@ -92,9 +56,12 @@ void ctrlV(Display* d)
 }
 
 // The start menu's buttons, and the first field of the TIN window.
-constexpr int kTinButtonX = 32 + 201 / 2, kTinButtonY = 296 + 57 / 2;
-constexpr int kAboutButtonX = 456 + 57 / 2, kAboutButtonY = 424 + 25 / 2;
-constexpr int kFieldX = 32 + 97 / 2, kFieldY = 80 + 25 / 2;
+namespace geometry = veltrix::geometry;
+constexpr int kTinButtonX = geometry::menu::Command1.centreX();
+constexpr int kTinButtonY = geometry::menu::Command1.centreY();
+constexpr int kAboutButtonX = geometry::menu::Command4.centreX();
+constexpr int kAboutButtonY = geometry::menu::Command4.centreY();
+constexpr int kFieldX = geometry::tin::Text1.centreX(), kFieldY = geometry::tin::Text1.centreY();
 
 std::string readFile(const std::string& path)
 {
@@ -153,8 +120,7 @@ bool idle(Display*, Window)
 bool messageBoxOpen(Display* d, Window menu)
 {
     click(d, menu, kAboutButtonX, kAboutButtonY);
-    return check(until([&] { return shownWindows(d).size() == 2; }, kWait),
-                 "the about box opens");
+    return check(until([&] { return shownWindows(d).size() == 2; }, kWait), "the about box opens");
 }
 
 bool inThePaste(Display* d, Window menu)
@@ -275,6 +241,5 @@ int main(int argc, char* argv[])
     whenTheServerGoes(argv[1], argv[2], "while the program is idle", idle);
     whenTheServerGoes(argv[1], argv[2], "while a message box is open", messageBoxOpen);
     whenTheServerGoes(argv[1], argv[2], "in the middle of a paste", inThePaste);
-    std::printf("%d passed, %d failed\n", passes, failures);
-    return failures == 0 ? 0 : 1;
+    return passfail::summary();
 }

@@ -12,6 +12,7 @@
 //   program_environment PROGRAM
 #include <X11/Xlib.h>
 
+#include "support/pass_fail.h"
 #include "support/x11_program.h"
 
 #include <dirent.h>
@@ -37,58 +38,19 @@
 namespace {
 
 using namespace std::chrono_literals;
+using passfail::check;
 using x11program::until;
 
 constexpr auto kWait = 10s;
 
-int failures = 0;
-int passes = 0;
-
-bool check(bool ok, const std::string& what)
-{
-    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what.c_str());
-    (ok ? passes : failures)++;
-    return ok;
-}
-
 Display* d = nullptr;
 
 // The top-level windows that are shown (the program's start menu).
-int shownWindows()
-{
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    int shown = 0;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
-        return 0;
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
-            !a.override_redirect)
-            ++shown;
-    }
-    if (children)
-        XFree(children);
-    return shown;
-}
+int shownWindows() { return int(x11program::shownWindows(d).size()); }
 
 Window firstShownWindow()
 {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    Window found = 0;
-    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
-        for (unsigned int i = 0; i < count && !found; ++i) {
-            XWindowAttributes a;
-            if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
-                !a.override_redirect)
-                found = children[i];
-        }
-    if (children)
-        XFree(children);
-    return found;
+    return x11program::firstShownWindow(d, [](Window, const XWindowAttributes&) { return true; });
 }
 
 std::string readFile(const std::string& path)
@@ -146,8 +108,7 @@ std::vector<std::string> listeningSockets(pid_t pid)
         std::getline(lines, line); // the heading
         while (std::getline(lines, line)) {
             std::istringstream fields(line);
-            std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout,
-                inode;
+            std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
             fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >>
                 timeout >> inode;
             const bool tcp = table[0] == 't';
@@ -249,8 +210,8 @@ void platformRow(const char* program, const Row& row)
     std::this_thread::sleep_for(500ms);
     const std::set<std::string> plugins = platformPlugins(s.pid);
     check(loaded, where + "the " + plugin + " platform is loaded (" + joined(plugins) + ")");
-    for (const char* elsewhere : {"vnc", "offscreen", "minimal", "minimalegl", "eglfs", "linuxfb",
-                                  "vkkhrdisplay"})
+    for (const char* elsewhere :
+         {"vnc", "offscreen", "minimal", "minimalegl", "eglfs", "linuxfb", "vkkhrdisplay"})
         if (plugin != elsewhere && plugins.count(elsewhere))
             check(false, where + "the " + elsewhere + " platform is loaded as well");
     if (onX)
@@ -394,7 +355,10 @@ int main(int argc, char* argv[])
          "offscreen",
          false},
         // TUIO touch input, which listens on a UDP port.
-        {"QT_QPA_GENERIC_PLUGINS=tuiotouch", {{"QT_QPA_GENERIC_PLUGINS", "tuiotouch"}}, "xcb", true},
+        {"QT_QPA_GENERIC_PLUGINS=tuiotouch",
+         {{"QT_QPA_GENERIC_PLUGINS", "tuiotouch"}},
+         "xcb",
+         true},
     };
     // First, while no bus has been started for this display.
     withoutSessionBus(argv[1]);
@@ -402,6 +366,5 @@ int main(int argc, char* argv[])
         platformRow(argv[1], row);
 
     XCloseDisplay(d);
-    std::printf("%d passed, %d failed\n", passes, failures);
-    return failures == 0 ? 0 : 1;
+    return passfail::summary();
 }

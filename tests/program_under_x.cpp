@@ -12,7 +12,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "support/pass_fail.h"
 #include "support/x11_program.h"
+#include "window_geometry.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,37 +29,9 @@
 
 namespace {
 
-int failures = 0;
-int passes = 0;
-
-void check(bool ok, const std::string& what)
-{
-    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what.c_str());
-    (ok ? passes : failures)++;
-}
-
-// The program's own windows as a window manager would see them: mapped,
-// top-level, not override-redirect (menus and tooltips are).
-std::vector<Window> shownWindows(Display* d)
-{
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    std::vector<Window> shown;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count))
-        return shown;
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
-            !a.override_redirect)
-            shown.push_back(children[i]);
-    }
-    if (children)
-        XFree(children);
-    return shown;
-}
-
+using passfail::check;
 using x11program::property;
+using x11program::shownWindows;
 
 // The image-format plug-ins (gif, ico, jpeg, svg, ...) that the process has
 // loaded: the program's own pictures are PNG, read without asking them.
@@ -94,12 +68,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    const pid_t pid = fork();
-    if (pid == 0) {
-        unsetenv("QT_QPA_PLATFORM"); // the real platform of the display
-        execv(argv[1], argv + 1);
-        _exit(127);
-    }
+    const pid_t pid = x11program::start(argv + 1);
 
     // Wait for the first window, then a little longer for any other.
     std::vector<Window> windows;
@@ -112,16 +81,18 @@ int main(int argc, char* argv[])
     check(windows.size() == 1,
           "exactly one window at start (" + std::to_string(windows.size()) + ")");
     if (windows.empty()) {
-        kill(pid, SIGKILL);
-        return 1;
+        x11program::stop(pid);
+        return passfail::summary();
     }
     const Window menu = windows[0];
 
     XWindowAttributes a;
     XGetWindowAttributes(d, menu, &a);
-    check(a.width == 536 && a.height == 483, "the start menu's client area is 536 x 483 (" +
-                                                 std::to_string(a.width) + " x " +
-                                                 std::to_string(a.height) + ")");
+    const auto laidOut = veltrix::geometry::menu::kClientArea;
+    check(a.width == laidOut.w && a.height == laidOut.h,
+          "the start menu's client area is " + std::to_string(laidOut.w) + " x " +
+              std::to_string(laidOut.h) + " (" + std::to_string(a.width) + " x " +
+              std::to_string(a.height) + ")");
     const int screenW = DisplayWidth(d, DefaultScreen(d));
     const int screenH = DisplayHeight(d, DefaultScreen(d));
     check(std::abs(a.x + a.width / 2 - screenW / 2) <= 1 &&
@@ -159,11 +130,10 @@ int main(int argc, char* argv[])
     const bool ended = x11program::exited(pid, &status, std::chrono::seconds(10));
     check(ended, "the program ends when its only window closes");
     if (!ended)
-        kill(pid, SIGKILL);
+        x11program::stop(pid);
     else
         check(WIFEXITED(status) && WEXITSTATUS(status) == 0, "with exit status 0");
 
     XCloseDisplay(d);
-    std::printf("%d passed, %d failed\n", passes, failures);
-    return failures == 0 ? 0 : 1;
+    return passfail::summary();
 }

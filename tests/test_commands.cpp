@@ -15,8 +15,10 @@
 #include <QTest>
 
 #include <cmath>
+#include <iterator>
 #include <span>
 #include <string>
+#include <vector>
 
 using testsupport::FakeForm;
 using testsupport::Message;
@@ -29,13 +31,8 @@ namespace says = testsupport::says;
 namespace {
 
 // Each tab's fields in the order in which its command reads them, and its
-// result fields, as the window's tables lay them out.
-const ControlName kForwardFields[] = {XA_B, YA_B, XB_B, YB_B, A_B, B_B};
-const ControlName kSideFields[] = {XXA_B, YYA_B, XXB_B, YYB_B, AA_B, MM_B, BB_B};
-const ControlName kResectionFields[] = {XXXA_B, YYYA_B, XXXB_B, YYYB_B, XXXC_B,
-                                        YYYC_B, AAA_B,  BBB_B,  CCC_B};
-const ControlName kForwardOut[] = {XM1_B, YM1_B, XM2_B, YM2_B, DX_B, DY_B};
-const ControlName kSideOut[] = {XXM1_B, YYM1_B, XXM2_B, YYM2_B, DXX_B, DYY_B};
+// result fields in the order written, are the window's vocabulary's
+// (kForwardInputs, kSideResults, ...).
 
 double number(const FakeForm& w, ControlName control)
 {
@@ -84,14 +81,14 @@ Shown emptied(std::span<const ControlName> fields)
 FakeForm forwardTab(const QString& alpha, const QString& beta)
 {
     FakeForm w = testsupport::intersectionWindow();
-    typeAll(w, kForwardFields, {"1000", "1000", "1100", "1050", alpha, beta});
+    typeAll(w, kForwardInputs, {"1000", "1000", "1100", "1050", alpha, beta});
     return w;
 }
 
 FakeForm sideTab(const QString& alpha, const QString& mu, const QString& beta)
 {
     FakeForm w = testsupport::intersectionWindow();
-    typeAll(w, kSideFields, {"1000", "1000", "1100", "1050", alpha, mu, beta});
+    typeAll(w, kSideInputs, {"1000", "1000", "1100", "1050", alpha, mu, beta});
     return w;
 }
 
@@ -155,11 +152,13 @@ void Commands::forwardToTheDigit()
     QFETCH(QStringList, fields);
     QFETCH(QStringList, written);
     FakeForm w = testsupport::intersectionWindow();
-    typeAll(w, kForwardFields, fields);
+    typeAll(w, kForwardInputs, fields);
     State s;
     forwardIntersection(w, s);
-    // In this order; the discrepancies in single form and unscaled.
-    const ControlName outputs[] = {LM, XM1_B, YM1_B, XM2_B, YM2_B, DX_B, DY_B};
+    // The angle at M, then the results in this order; the discrepancies in
+    // single form and unscaled.
+    std::vector<ControlName> outputs{LM};
+    outputs.insert(outputs.end(), std::begin(kForwardResults), std::end(kForwardResults));
     std::vector<std::string> expected;
     for (std::size_t i = 0; i < std::size(outputs); ++i)
         expected.push_back(testsupport::set(outputs[i], written[int(i)].toStdString()));
@@ -201,14 +200,14 @@ void Commands::forwardNearTheHalfCircle()
     QFETCH(double, tolerance);
 
     FakeForm w = forwardTab(alpha, beta);
-    fillResults(w, kForwardOut);
+    fillResults(w, kForwardResults);
     State s;
     forwardIntersection(w, s);
 
     QVERIFY(w.messages().empty());
     QCOMPARE(QString::fromStdString(w.current(LM)), angleAtM);
     QVERIFY2(near(number(w, LM), angleAtMValue, tolerance), w.current(LM).c_str());
-    for (ControlName f : kForwardOut)
+    for (ControlName f : kForwardResults)
         QVERIFY(std::isfinite(number(w, f)) && w.current(f) != "123.4");
 }
 
@@ -230,7 +229,7 @@ void Commands::forwardRefused()
     QFETCH(QString, alpha);
     QFETCH(QString, beta);
     FakeForm w = forwardTab(alpha, beta);
-    fillResults(w, kForwardOut);
+    fillResults(w, kForwardResults);
     const auto before = w.controls();
     State s;
     forwardIntersection(w, s);
@@ -261,13 +260,13 @@ void Commands::forwardWithoutSolution()
     QFETCH(QString, angleAtM);
     QFETCH(int, bearingMessages);
     FakeForm w = testsupport::intersectionWindow();
-    typeAll(w, kForwardFields, fields);
-    fillResults(w, kForwardOut);
+    typeAll(w, kForwardInputs, fields);
+    fillResults(w, kForwardResults);
     State s;
     forwardIntersection(w, s);
 
     QCOMPARE(QString::fromStdString(w.current(LM)), angleAtM);
-    for (ControlName f : kForwardOut)
+    for (ControlName f : kForwardResults)
         QCOMPARE(w.current(f), std::string());
     std::vector<Message> expected(std::size_t(bearingMessages),
                                   {"ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ", "ΥΠΟΛΟΓΙΣΜΟΣ ΑΛΛΗΛΟΤΟΜΙΑΣ"});
@@ -280,7 +279,7 @@ void Commands::resultsDoNotDependOnTheRecord()
     // Whatever an earlier command left in the record, the same fields give
     // the same texts.
     FakeForm w = testsupport::intersectionWindow();
-    typeAll(w, kForwardFields,
+    typeAll(w, kForwardInputs,
             {"2000.123", "3000.456", "2600.789", "2900.321", "72.3456", "68.1234"});
     State fresh;
     forwardIntersection(w, fresh);
@@ -315,6 +314,11 @@ void Commands::side_data()
                                     << QVector<double>{};
     QTest::newRow("nothing completed, typed angles rewritten")
         << "50" << "100" << "50" << "50.0000018845267" << "50.0000018845267" << QVector<double>{}
+        << QVector<double>{};
+    // Written back as radians * 200 / PI_APPROX, in that order: grouped as
+    // radians * (200 / PI_APPROX) it would show 10.06869961597.
+    QTest::newRow("alpha written back to its last digit")
+        << "10.0687" << "60" << "" << "10.0686996159699" << "129.931299209965" << QVector<double>{}
         << QVector<double>{};
     QTest::newRow("typed set closing exactly in grads")
         << "60" << "70" << "70" << "59.9999992257898" << "69.999996567053" << QVector<double>{}
@@ -354,10 +358,11 @@ void Commands::side()
     QCOMPARE(QString::fromStdString(w.current(AA_B)), alphaShown);
     QCOMPARE(QString::fromStdString(w.current(BB_B)), betaShown);
     QCOMPARE(QString::fromStdString(w.current(MM_B)), mu);
-    const ControlName solution[] = {XXM1_B, YYM1_B, XXM2_B, YYM2_B};
+    // The two solutions, then their discrepancies.
+    const auto solution = std::span(kSideResults).first(4);
     for (int i = 0; i < m.size(); ++i)
         QVERIFY2(near(number(w, solution[i]), m[i], 0.001), w.current(solution[i]).c_str());
-    const ControlName discrepancies[] = {DXX_B, DYY_B};
+    const auto discrepancies = std::span(kSideResults).last(2);
     for (int i = 0; i < discrepancy.size(); ++i)
         QVERIFY2(near(number(w, discrepancies[i]), discrepancy[i], 0.000005),
                  w.current(discrepancies[i]).c_str());
@@ -387,10 +392,10 @@ void Commands::sideWithoutSolution_data()
     // fields are rewritten before the solver runs, the results emptied.
     QTest::newRow("mu 200, beta 150: sum of alpha and beta exactly 0")
         << "" << "200" << "150" << "ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ"
-        << Shown{{AA_B, "-150.00000565358"}, {BB_B, "150.00000565358"}} + emptied(kSideOut);
+        << Shown{{AA_B, "-150.00000565358"}, {BB_B, "150.00000565358"}} + emptied(kSideResults);
     QTest::newRow("mu 200, beta 170")
         << "" << "200" << "170" << "ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ"
-        << Shown{{AA_B, "-170.000000336106"}, {BB_B, "170.000000336106"}} + emptied(kSideOut);
+        << Shown{{AA_B, "-170.000000336106"}, {BB_B, "170.000000336106"}} + emptied(kSideResults);
 }
 // clang-format on
 
@@ -403,7 +408,7 @@ void Commands::sideWithoutSolution()
     QFETCH(Shown, changes);
 
     FakeForm w = sideTab(alpha, mu, beta);
-    fillResults(w, kSideOut);
+    fillResults(w, kSideResults);
     const auto expected = changed(w.controls(), changes);
     State s;
     sideIntersection(w, s);
@@ -466,7 +471,7 @@ void Commands::resection()
     QFETCH(Shown, exactly);
 
     FakeForm w = testsupport::intersectionWindow();
-    typeAll(w, kResectionFields, fields);
+    typeAll(w, kResectionInputs, fields);
     State s;
     intersection::resection(w, s);
 
@@ -487,7 +492,7 @@ void Commands::resectionClosurePasses()
 {
     // Typed angles of 100, 150 and 150 grads close the full circle.
     FakeForm w = testsupport::intersectionWindow();
-    typeAll(w, kResectionFields, kTriangle + QStringList{"100", "150", "150"});
+    typeAll(w, kResectionInputs, kTriangle + QStringList{"100", "150", "150"});
     State s;
     intersection::resection(w, s);
     QVERIFY(w.messages().empty());
@@ -506,7 +511,7 @@ void Commands::resectionRefused()
 {
     QFETCH(QStringList, angles);
     FakeForm w = testsupport::intersectionWindow();
-    typeAll(w, kResectionFields, kTriangle + angles);
+    typeAll(w, kResectionInputs, kTriangle + angles);
     const auto before = w.controls();
     State s;
     intersection::resection(w, s);
@@ -537,7 +542,7 @@ void Commands::resectionCompletion()
     QFETCH(QStringList, angles);
     QFETCH(QStringList, shown);
     FakeForm w = testsupport::intersectionWindow();
-    typeAll(w, kResectionFields, kTriangle + angles);
+    typeAll(w, kResectionInputs, kTriangle + angles);
     State s;
     intersection::resection(w, s);
     QCOMPARE(QString::fromStdString(w.current(AAA_B)), shown[0]);
@@ -589,7 +594,7 @@ void Commands::resectionWithoutSolution()
     QFETCH(int, bearingMessages);
     QFETCH(bool, triangleShown);
     FakeForm w = testsupport::intersectionWindow();
-    typeAll(w, kResectionFields, fields);
+    typeAll(w, kResectionInputs, fields);
     w.type(XXXM_B, "480");
     w.type(YYYM_B, "500");
     State s;

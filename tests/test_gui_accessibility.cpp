@@ -132,13 +132,11 @@ void GuiAccessibility::initTestCase()
     const auto type = [](const ui::Controls& c, ControlName name, const char* text) {
         c.get<QLineEdit>(name)->setText(QString::fromUtf8(text));
     };
-    const ControlName tin[] = {tc::Text1, tc::Text2, tc::Text3, tc::Text4,  tc::Text5, tc::Text6,
-                               tc::Text7, tc::Text8, tc::Text9, tc::Text10, tc::Text11};
     const char* tinTyped[] = {"412345.678", "4523456.789", "123.456", "412375.12",
                               "4523460.25", "124.98",      "412360",  "4523490.5",
                               "126.1",      "412360",      "4523465"};
     for (int i = 0; i < 11; ++i)
-        type(controlsOf(Window::Tin), tin[i], tinTyped[i]);
+        type(controlsOf(Window::Tin), tc::kInputs[i], tinTyped[i]);
     controlsOf(Window::Tin).get<QPushButton>(tc::Command1)->click();
 
     const ui::Controls& c = controlsOf(Window::Intersection);

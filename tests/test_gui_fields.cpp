@@ -7,10 +7,9 @@
 // platform.
 #include "intersection/main_form.h"
 #include "intersection/main_form_controls.h"
-#include "shell/shell.h"
 #include "support/gui.h"
 #include "support/names.h"
-#include "support/windows.h"
+#include "support/open_windows.h"
 #include "tin/tin_controls.h"
 #include "ui/tab_control.h"
 
@@ -30,13 +29,11 @@
 using namespace veltrix;
 namespace ic = veltrix::intersection::controls;
 namespace tc = veltrix::tin::controls;
-using testsupport::activate;
 using testsupport::qs;
-using testsupport::tabOf;
+using testsupport::Window;
+using enum testsupport::Window;
 
 namespace {
-
-enum Window { Tin, Intersection };
 
 struct FieldOf {
     Window window;
@@ -62,7 +59,6 @@ enum class Entry { Pasted, Typed, Composed };
 
 } // namespace
 
-Q_DECLARE_METATYPE(Window)
 Q_DECLARE_METATYPE(Entry)
 
 class GuiFields : public QObject {
@@ -85,41 +81,18 @@ private slots:
     void doubleClickSelectsTheNumber();
 
 private:
-    QWidget* window(Window w) const
-    {
-        return w == Tin ? static_cast<QWidget*>(shell_->tin()) : shell_->intersection();
-    }
-    QLineEdit* field(Window w, ControlName name) const
-    {
-        const ui::Controls& c =
-            w == Tin ? shell_->tin()->controls() : shell_->intersection()->controls();
-        return c.get<QLineEdit>(name);
-    }
-    // Shows the field's window and tab and clicks into the field.
-    QLineEdit* clickInto(Window w, ControlName name)
-    {
-        if (!window(w)->isActiveWindow() && !activate(window(w)))
-            return nullptr;
-        if (w == Intersection)
-            shell_->intersection()->tabs()->setCurrentIndex(tabOf(name));
-        QLineEdit* f = field(w, name);
-        QTest::mouseClick(f, Qt::LeftButton);
-        return QApplication::focusWidget() == f ? f : nullptr;
-    }
+    QLineEdit* clickInto(Window w, ControlName name) { return windows_->clickInto(w, name); }
 
-    std::unique_ptr<shell::Shell> shell_;
+    std::unique_ptr<testsupport::OpenWindows> windows_;
 };
 
 void GuiFields::init()
 {
-    shell_ = std::make_unique<shell::Shell>();
-    shell_->start();
-    shell_->openTin();
-    shell_->openIntersection();
-    QVERIFY(shell_->tin() && shell_->intersection());
+    windows_ = std::make_unique<testsupport::OpenWindows>();
+    QVERIFY(windows_->opened());
 }
 
-void GuiFields::cleanup() { shell_.reset(); }
+void GuiFields::cleanup() { windows_.reset(); }
 
 void GuiFields::keypadDecimalKey_data()
 {
@@ -195,6 +168,7 @@ void GuiFields::enteredText_data()
         {"figure, narrow, ideographic and em spaces", "", 0, "1\u2007234\u202f567\u30008\u2003",
          "1 234 567 8 ", 12},
         {"BEL", "", 0, "12\a5", "125", 3},
+        {"DEL", "", 0, "12\u007f3", "123", 3},
         {"tab, line feed, carriage return", "", 0, "1\t2\n3\r\n", "123", 3},
         {"line and paragraph separators", "", 0, "4\u20285\u20296", "456", 3},
         {"tag character beyond the basic plane", "", 0, "9" + tag + "1", "91", 2},
@@ -208,6 +182,9 @@ void GuiFields::enteredText_data()
         {"minus sign into the middle", "12", 1, "\u2212", "1-2", 2},
         {"into the middle", "1234", 2, "\u200b.\u200b", "12.34", 3},
         {"nothing visible", "56", 1, "\u200b\u202e", "56", 1},
+        // The cursor stands after what was entered, before the rest: 3 typed
+        // next makes 1235.
+        {"into the middle, after a dropped character", "15", 1, "\u200b2", "125", 2},
         {"a 40,001-character paste", "", 0, QString(40001, '7'), QString(40001, '7'), 40001, false},
         {"a 40,001-character paste with a zero-width space", "", 0, longRun, QString(40001, '3'),
          40001, false},
@@ -272,6 +249,8 @@ void GuiFields::whatAFieldShowsIsWhatItReads_data()
                                            << "1234.5";
     QTest::newRow("gamma, BEL") << Intersection << ic::CCC_B << "12\a5"
                                 << "125";
+    QTest::newRow("beta, DEL") << Intersection << ic::BBB_B << "12\u007f3"
+                               << "123";
     QTest::newRow("X of A, minus sign") << Intersection << ic::XXA_B << "\u2212412345.678"
                                         << "-412345.678";
     QTest::newRow("alpha, full-width digits and full stop")
@@ -359,7 +338,7 @@ void GuiFields::tabShortcuts()
     QFETCH(int, modifiers);
     QFETCH(int, to);
     QFETCH(bool, onExitButton);
-    intersection::MainForm* w = shell_->intersection();
+    intersection::MainForm* w = windows_->shell().intersection();
     const ControlName firsts[] = {ic::XA_B, ic::XXA_B, ic::XXXA_B};
     QVERIFY(clickInto(Intersection, firsts[from]));
     if (onExitButton)

@@ -8,9 +8,9 @@
 #include "intersection/main_form_layout.h"
 #include "shell/app.h"
 #include "shell/menu_controls.h"
-#include "shell/shell.h"
 #include "support/gui.h"
 #include "support/names.h"
+#include "support/open_windows.h"
 #include "tin/tin_controls.h"
 #include "ui/tab_control.h"
 #include "ui/widget_form.h"
@@ -39,10 +39,9 @@ using namespace veltrix;
 namespace mc = veltrix::shell::controls;
 namespace tc = veltrix::tin::controls;
 namespace ic = veltrix::intersection::controls;
+using testsupport::Window;
 
 namespace {
-
-enum class Window { Menu, Tin, Intersection };
 
 // A dark desktop: light text on dark fields, backgrounds and button faces.
 QPalette darkPalette()
@@ -249,14 +248,12 @@ QFont themeFont()
 void setThemeFont()
 {
     QApplication::setFont(themeFont());
-    for (const char* kind : {"QTabBar", "QLabel", "QPushButton", "QGroupBox", "QLineEdit",
-                             "QMessageBox", "QWidget"})
+    for (const char* kind :
+         {"QTabBar", "QLabel", "QPushButton", "QGroupBox", "QLineEdit", "QMessageBox", "QWidget"})
         QApplication::setFont(themeFont(), kind);
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Window)
 
 class GuiLooks : public QObject {
     Q_OBJECT
@@ -278,35 +275,15 @@ private slots:
     void inputFieldsShowWholeWithoutTheFocus();
     void givenColoursReadOnTheDarkDesktop_data();
     void givenColoursReadOnTheDarkDesktop();
+    void noControlCoversText_data();
+    void noControlCoversText();
 
     void themeFontChangesNothingDrawn_data();
     void themeFontChangesNothingDrawn();
 
 private:
-    QWidget* windowOf(Window w) const
-    {
-        switch (w) {
-        case Window::Menu:
-            return shell_->menu();
-        case Window::Tin:
-            return shell_->tin();
-        case Window::Intersection:
-            return shell_->intersection();
-        }
-        return nullptr;
-    }
-    const ui::Controls& controls(Window w) const
-    {
-        switch (w) {
-        case Window::Menu:
-            return shell_->menu()->controls();
-        case Window::Tin:
-            return shell_->tin()->controls();
-        case Window::Intersection:
-            break;
-        }
-        return shell_->intersection()->controls();
-    }
+    QWidget* windowOf(Window w) const { return windows_->window(w); }
+    const ui::Controls& controls(Window w) const { return windows_->controls(w); }
     // A named control, or the first caption of that text in a named container.
     QWidget* control(Window w, ControlName name, const QString& caption) const
     {
@@ -320,7 +297,7 @@ private:
         return c;
     }
 
-    std::unique_ptr<shell::Shell> shell_;
+    std::unique_ptr<testsupport::OpenWindows> windows_;
 };
 
 void GuiLooks::initTestCase()
@@ -331,14 +308,11 @@ void GuiLooks::initTestCase()
 
 void GuiLooks::init()
 {
-    shell_ = std::make_unique<shell::Shell>();
-    shell_->start();
-    shell_->openTin();
-    shell_->openIntersection();
-    QVERIFY(shell_->tin() && shell_->intersection());
+    windows_ = std::make_unique<testsupport::OpenWindows>();
+    QVERIFY(windows_->opened());
 }
 
-void GuiLooks::cleanup() { shell_.reset(); }
+void GuiLooks::cleanup() { windows_.reset(); }
 
 void GuiLooks::darkDesktop_data()
 {
@@ -457,7 +431,7 @@ void GuiLooks::typedDigitsAndResultsCanBeRead()
     auto* field = controls(window).get<QLineEdit>(name);
     QVERIFY(field);
     if (window == Window::Intersection)
-        shell_->intersection()->tabs()->setCurrentIndex(1);
+        windows_->shell().intersection()->tabs()->setCurrentIndex(1);
     field->setText("8888");
     windowOf(window)->show();
     QVERIFY(QTest::qWaitForWindowExposed(windowOf(window)));
@@ -537,6 +511,9 @@ void GuiLooks::resultsShowWhole_data()
         << Window::Intersection << ic::YYYM_B << "-4.94065645841247E-324" << true;
     QTest::newRow("intersection: a small discrepancy")
         << Window::Intersection << ic::DX_B << "1.5E-06" << false;
+    // Within a pixel or two of the room: every digit must show still.
+    QTest::newRow("intersection: a near-full X")
+        << Window::Intersection << ic::XM1_B << "0.902412715613158" << true;
     QTest::newRow("intersection: a short X")
         << Window::Intersection << ic::XM1_B << "1000.5" << false;
 }
@@ -633,7 +610,7 @@ void GuiLooks::inputFieldsShowWholeWithoutTheFocus()
     const Window window = tab < 0 ? Window::Tin : Window::Intersection;
     QWidget* w = windowOf(window);
     if (tab >= 0)
-        shell_->intersection()->tabs()->setCurrentIndex(tab);
+        windows_->shell().intersection()->tabs()->setCurrentIndex(tab);
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -672,7 +649,7 @@ void GuiLooks::inputFieldsShowWholeWithoutTheFocus()
     if (smaller)
         QVERIFY2(!drawnWhole(field, &why), qPrintable(why)); // too wide: scrolled, in part
     // Left again, smaller again.
-    shell_->intersection()->controls().find(ic::Command1)->setFocus(Qt::TabFocusReason);
+    windows_->shell().intersection()->controls().find(ic::Command1)->setFocus(Qt::TabFocusReason);
     if (window == Window::Tin)
         controls(window).find(tc::Command1)->setFocus(Qt::TabFocusReason);
     QVERIFY(!field->hasFocus());
@@ -708,12 +685,12 @@ void GuiLooks::givenColoursReadOnTheDarkDesktop()
     QFETCH(int, line);
     QFETCH(QColor, given);
 
-    QWidget* window = shell_->intersection();
-    shell_->intersection()->tabs()->setCurrentIndex(tab);
+    QWidget* window = windows_->shell().intersection();
+    windows_->shell().intersection()->tabs()->setCurrentIndex(tab);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QImage image = window->grab().toImage();
-    const auto& controls = shell_->intersection()->controls();
+    const auto& controls = windows_->shell().intersection()->controls();
 
     QRect area;
     double ratio = 4.5;
@@ -747,6 +724,36 @@ void GuiLooks::givenColoursReadOnTheDarkDesktop()
     QVERIFY2(contrast(ink.strongest, background) >= ratio, qPrintable(seen));
 }
 
+void GuiLooks::noControlCoversText_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<int>("tab"); // of the intersection window
+    QTest::addColumn<QStringList>("known");
+    QTest::newRow("menu") << Window::Menu << 0 << QStringList();
+    QTest::newRow("tin") << Window::Tin << 0 << QStringList();
+    QTest::newRow("intersection, forward") << Window::Intersection << 0 << QStringList();
+    QTest::newRow("intersection, side") << Window::Intersection << 1 << QStringList();
+    // A fault of the layout, left as it is for now: the results frame stands
+    // over the right edge of the data frame, which its frames, having no
+    // background, do not hide; the edge runs through "ΑΠΟΤΕΛΕΣΜΑΤΑ".
+    QTest::newRow("intersection, resection")
+        << Window::Intersection << 2 << QStringList{"Frame16 over Frame8"};
+}
+
+void GuiLooks::noControlCoversText()
+{
+    // Every caption, frame title, button caption and field shows its text:
+    // no other control of the window paints over it. A caption's box may
+    // reach under the field beside it, as the layouts have it ("Α=" under its
+    // field), but not its letters.
+    QFETCH(Window, window);
+    QFETCH(int, tab);
+    QFETCH(QStringList, known);
+    windows_->shell().intersection()->tabs()->setCurrentIndex(tab);
+    const QStringList covered = testsupport::coveredTexts(windowOf(window));
+    QVERIFY2(covered == known, qPrintable(covered.join("; ")));
+}
+
 void GuiLooks::themeFontChangesNothingDrawn_data()
 {
     QTest::addColumn<bool>("openedUnderTheme"); // else open when the theme comes
@@ -759,9 +766,7 @@ void GuiLooks::themeFontChangesNothingDrawn()
     // Every control takes the font that its window's layout gives, the tab
     // row included: a theme's font of 20 points changes no pixel.
     QFETCH(bool, openedUnderTheme);
-    const auto about = [this] {
-        controls(Window::Menu).get<QPushButton>(mc::Command4)->click();
-    };
+    const auto about = [this] { controls(Window::Menu).get<QPushButton>(mc::Command4)->click(); };
     const Window windows[] = {Window::Menu, Window::Tin, Window::Intersection};
     std::vector<std::vector<QImage>> before;
     for (Window w : windows) {
@@ -775,7 +780,7 @@ void GuiLooks::themeFontChangesNothingDrawn()
     const QFont own = QApplication::font();
     setThemeFont();
     if (openedUnderTheme) {
-        shell_.reset();
+        windows_.reset();
         init();
     }
     QApplication::processEvents();
@@ -786,7 +791,7 @@ void GuiLooks::themeFontChangesNothingDrawn()
         after.push_back(drawn(windowOf(w)));
     }
     const QImage boxAfter = drawnBox(about);
-    const QFont tabs = shell_->intersection()->tabs()->tabBar()->font();
+    const QFont tabs = windows_->shell().intersection()->tabs()->tabBar()->font();
     // The program's own font again, for the tests that follow.
     QApplication::setFont(own);
 

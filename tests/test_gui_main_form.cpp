@@ -22,7 +22,9 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <initializer_list>
 #include <memory>
+#include <span>
 
 using namespace veltrix;
 using namespace veltrix::intersection::controls;
@@ -35,12 +37,17 @@ using testsupport::tabOf;
 
 namespace {
 
-// The input fields of the three tabs, and their result fields.
-const QList<ControlName> kInputFields{XA_B,   YA_B,   XB_B,   YB_B,  A_B,   B_B,    XXA_B,  YYA_B,
-                                      XXB_B,  YYB_B,  AA_B,   MM_B,  BB_B,  XXXA_B, YYYA_B, XXXB_B,
-                                      YYYB_B, XXXC_B, YYYC_B, AAA_B, BBB_B, CCC_B};
-const QList<ControlName> kResultFields{XM1_B,  YM1_B,  XM2_B,  YM2_B, DX_B,  DY_B,   XXM1_B,
-                                       YYM1_B, XXM2_B, YYM2_B, DXX_B, DYY_B, XXXM_B, YYYM_B};
+QList<ControlName> joined(std::initializer_list<std::span<const ControlName>> lists)
+{
+    QList<ControlName> all;
+    for (std::span<const ControlName> l : lists)
+        all.append(QList<ControlName>(l.begin(), l.end()));
+    return all;
+}
+
+// The input fields of the three tabs, tab by tab, and their result fields.
+const QList<ControlName> kInputFields = joined({kForwardInputs, kSideInputs, kResectionInputs});
+const QList<ControlName> kResultFields = joined({kForwardResults, kSideResults, kResectionResults});
 
 } // namespace
 
@@ -273,28 +280,36 @@ void GuiMainForm::enterAndLeave_data()
     QTest::addColumn<bool>("normalised");    // leaving rewrites the text with its number
     QTest::addColumn<QString>("left");       // the text after leaving the field
     QTest::addColumn<QString>("afterEnter"); // for the fields that stay focused
+    QTest::addColumn<int>("enter");          // the main keyboard's Enter or the keypad's
 
     const QString n = "7.5";
     const QString typed = "7.50 m";
+    // Every row with the main keyboard's Enter, and again with the keypad's,
+    // which does the same.
+    const auto add = [](const char* what, ControlName name, ControlName next, bool runs,
+                        bool normalised, const QString& left, const QString& afterEnter) {
+        QTest::newRow(what) << name << next << runs << normalised << left << afterEnter
+                            << int(Qt::Key_Return);
+        QTest::addRow("%s, keypad Enter", what)
+            << name << next << runs << normalised << left << afterEnter << int(Qt::Key_Enter);
+    };
     const auto row = [&](ControlName name, ControlName next) {
-        QTest::newRow(name.c_str()) << name << next << false << true << n << typed;
+        add(name.c_str(), name, next, false, true, n, typed);
     };
     row(XA_B, YA_B);
     row(YA_B, XB_B);
     row(XB_B, YB_B);
     row(YB_B, A_B);
     row(A_B, B_B);
-    QTest::newRow("beta runs the forward intersection")
-        << B_B << ControlName() << true << true << n << typed;
+    add("beta runs the forward intersection", B_B, ControlName(), true, true, n, typed);
     row(XXA_B, YYA_B);
     row(YYA_B, XXB_B);
     row(XXB_B, YYB_B);
     row(YYB_B, AA_B);
     row(AA_B, MM_B);
-    QTest::newRow("mu runs the side intersection, keeps its text")
-        << MM_B << ControlName() << true << false << typed << typed;
-    QTest::newRow("beta of the side intersection ignores Enter")
-        << BB_B << ControlName() << false << true << n << typed;
+    add("mu runs the side intersection, keeps its text", MM_B, ControlName(), true, false, typed,
+        typed);
+    add("beta of the side intersection ignores Enter", BB_B, ControlName(), false, true, n, typed);
     row(XXXA_B, YYYA_B);
     row(YYYA_B, XXXB_B);
     row(XXXB_B, YYYB_B);
@@ -304,9 +319,8 @@ void GuiMainForm::enterAndLeave_data()
     row(AAA_B, BBB_B);
     row(BBB_B, CCC_B);
     // The resection writes its angles back: gamma as stored, in grads.
-    QTest::newRow("gamma runs the resection")
-        << CCC_B << ControlName() << true << true << "7.49999990322373"
-        << "7.49999990322373";
+    add("gamma runs the resection", CCC_B, ControlName(), true, true, "7.49999990322373",
+        "7.49999990322373");
 }
 
 void GuiMainForm::enterAndLeave()
@@ -317,6 +331,7 @@ void GuiMainForm::enterAndLeave()
     QFETCH(bool, normalised);
     QFETCH(QString, left);
     QFETCH(QString, afterEnter);
+    QFETCH(int, enter);
     MessageCatcher catcher; // the commands on empty tabs have messages to show
     QLineEdit* f = field(name);
     typeInto(name, "7.50 m");
@@ -328,7 +343,8 @@ void GuiMainForm::enterAndLeave()
         return texts;
     };
     const QStringList before = snapshot();
-    testsupport::pressEnter(f);
+    QTest::keyClick(f, Qt::Key(enter),
+                    enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
 
     // Another field of the same tab to leave to.
     const int first = tabOf(name) == 0 ? 0 : tabOf(name) == 1 ? 6 : 13;

@@ -172,9 +172,9 @@ void ToolkitArguments::desktopPlatformsOnly_data()
     QTest::addColumn<QByteArray>("testPlatform");
     QTest::addColumn<bool>("taken");
     const auto row = [](const char* qtQpaPlatform, const char* testPlatform, bool taken) {
-        const QByteArray name = QByteArray(qtQpaPlatform).replace('\n', "\\n") +
-                                (testPlatform ? QByteArray(" for the tests (") + testPlatform + ")"
-                                              : QByteArray());
+        const QByteArray name =
+            QByteArray(qtQpaPlatform).replace('\n', "\\n") +
+            (testPlatform ? QByteArray(" for the tests (") + testPlatform + ")" : QByteArray());
         QTest::newRow(name.constData())
             << QByteArray(qtQpaPlatform) << QByteArray(testPlatform) << taken;
     };

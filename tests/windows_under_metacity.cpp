@@ -21,7 +21,10 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "support/pass_fail.h"
+#include "support/x11_input.h"
 #include "support/x11_program.h"
+#include "window_geometry.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -32,8 +35,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,21 +42,13 @@
 namespace {
 
 using namespace std::chrono_literals;
+using passfail::check;
 using x11program::property;
+using x11program::stop;
 using x11program::until;
 
 // Long enough for a loaded machine; a window manager answers in milliseconds.
 constexpr auto kWait = 10s;
-
-int failures = 0;
-int passes = 0;
-
-bool check(bool ok, const std::string& what)
-{
-    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what.c_str());
-    (ok ? passes : failures)++;
-    return ok;
-}
 
 Display* d = nullptr;
 
@@ -192,52 +185,13 @@ void activate(Window w)
 void minimise(Window w) { sendToRoot(w, "WM_CHANGE_STATE", IconicState); }
 
 // A click of the first mouse button at a position of the window's client area.
-void click(Window w, int x, int y)
-{
-    int rx = 0, ry = 0;
-    Window child = 0;
-    XTranslateCoordinates(d, w, root(), x, y, &rx, &ry, &child);
-    XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, CurrentTime);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
-    XFlush(d);
-}
+void click(Window w, int x, int y) { x11input::click(d, w, x, y); }
 
-// Keys pressed together as on the keyboard, through XTest: the window
-// manager sees them as it sees the user's.
-void pressKeys(std::initializer_list<KeySym> keys)
-{
-    for (KeySym k : keys)
-        XTestFakeKeyEvent(d, XKeysymToKeycode(d, k), True, CurrentTime);
-    for (auto k = std::rbegin(keys); k != std::rend(keys); ++k)
-        XTestFakeKeyEvent(d, XKeysymToKeycode(d, *k), False, CurrentTime);
-    XFlush(d);
-}
-
-// The centres of the start menu's two buttons, in its client area.
-constexpr int kTinButtonX = 32 + 201 / 2, kTinButtonY = 296 + 57 / 2;
-constexpr int kIntersectionButtonX = 272 + 217 / 2, kIntersectionButtonY = 296 + 57 / 2;
-
-pid_t start(const char* path)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        unsetenv("QT_QPA_PLATFORM"); // the real platform of the display
-        execl(path, path, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
-// Ends a child that is still running.
-void stop(pid_t pid)
-{
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-}
+// The start menu's two buttons, in its client area.
+namespace menu = veltrix::geometry::menu;
+constexpr int kTinButtonX = menu::Command1.centreX(), kTinButtonY = menu::Command1.centreY();
+constexpr int kIntersectionButtonX = menu::Command2.centreX();
+constexpr int kIntersectionButtonY = menu::Command2.centreY();
 
 struct Named {
     Window window;
@@ -321,14 +275,14 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const pid_t program = start(argv[2]);
+    char* const programArgv[] = {argv[2], nullptr};
+    const pid_t program = x11program::start(programArgv);
     int status = 0;
     const auto fail = [&] {
         stop(program);
         stop(wm);
         removeSettings();
-        std::printf("%d passed, %d failed\n", passes, failures);
-        return 1;
+        return passfail::summary();
     };
 
     // At start: the start menu alone, in front.
@@ -446,7 +400,7 @@ int main(int argc, char* argv[])
         if (!check(until([&] { return inFront(n.window); }, kWait),
                    name + ", activated, comes to the front"))
             continue;
-        pressKeys({XK_Alt_L, XK_F9});
+        x11input::pressKeys(d, {XK_Alt_L, XK_F9});
         check(until([&] { return hasState(n.window, "_NET_WM_STATE_HIDDEN"); }, kWait),
               name + " is minimised by metacity's Alt+F9");
         activate(n.window);
@@ -473,6 +427,5 @@ int main(int argc, char* argv[])
         stop(wm);
     removeSettings();
     XCloseDisplay(d);
-    std::printf("%d passed, %d failed\n", passes, failures);
-    return failures == 0 ? 0 : 1;
+    return passfail::summary();
 }

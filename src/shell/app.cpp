@@ -103,7 +103,7 @@ bool sessionBusGiven(const char* address, const char* runtimeDir)
         return true;
     if (!given(runtimeDir))
         return false;
-    struct stat bus{};
+    struct stat bus {};
     const std::string path = std::string(runtimeDir) + "/bus";
     return lstat(path.c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode) && bus.st_uid == getuid();
 }

@@ -78,15 +78,6 @@ void follow(QWidget* control, std::function<void(QWidget*)> colour)
     new FollowDesktop(control, std::move(colour));
 }
 
-void buttonFace(QWidget* w)
-{
-    const QPalette desktop = QApplication::palette(w);
-    QPalette p = w->palette();
-    takeFromDesktop(p, QPalette::Window, desktop, QPalette::Button);
-    takeFromDesktop(p, QPalette::WindowText, desktop, QPalette::ButtonText);
-    w->setPalette(p);
-}
-
 double luminance(const QColor& c)
 {
     const auto channel = [](double v) {
@@ -95,13 +86,14 @@ double luminance(const QColor& c)
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-} // namespace
-
+// The contrast of two colours, from 1 (the same) to 21 (black and white).
 double contrast(const QColor& a, const QColor& b)
 {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
+
+} // namespace
 
 QColor readableOn(const QColor& given, const QColor& background, double ratio)
 {
@@ -156,6 +148,10 @@ QColor backgroundBehind(const QWidget* control)
     return p.color(QPalette::Active, QPalette::Window);
 }
 
+namespace {
+
+// The colours of a control of a look, made once for each look, role,
+// desktop palette of the control's kind and background behind it.
 QPalette palette(const Look& look, QPalette::ColorRole backgroundRole, const QWidget* control)
 {
     const QPalette desktop = QApplication::palette(control);
@@ -179,6 +175,17 @@ QPalette palette(const Look& look, QPalette::ColorRole backgroundRole, const QWi
         return p;
     });
 }
+
+void buttonFace(QWidget* w)
+{
+    const QPalette desktop = QApplication::palette(w);
+    QPalette p = w->palette();
+    takeFromDesktop(p, QPalette::Window, desktop, QPalette::Button);
+    takeFromDesktop(p, QPalette::WindowText, desktop, QPalette::ButtonText);
+    w->setPalette(p);
+}
+
+} // namespace
 
 QPalette shared(const QPalette& palette)
 {

@@ -13,28 +13,22 @@ class QWidget;
 
 namespace veltrix::ui {
 
-// The colours of a control of a look, whose background is drawn in
+// Gives a control the colours of its look, whose background is drawn in
 // `backgroundRole`: its text in every text role, so that nothing is inherited
 // from its container (a frame's coloured caption), and its background where
-// the look has one; the rest is inherited. Made once for each look, role and
-// desktop palette of the control's kind.
-QPalette palette(const Look& look, QPalette::ColorRole backgroundRole, const QWidget* control);
-// Gives a control the colours of its look, and gives them again whenever the
+// the look has one; the rest is inherited. It gives them again whenever the
 // desktop's colours change.
 void applyColours(QWidget* w, const Look& look, QPalette::ColorRole backgroundRole);
 // The one palette of those colours that every control drawing in them
 // shares, so that the style's cached pictures of one face serve every window.
 QPalette shared(const QPalette& palette);
 
-// The contrast of two colours as the Web Content Accessibility Guidelines
-// define it, from 1 (the same) to 21 (black and white).
-double contrast(const QColor& a, const QColor& b);
-
 // A colour that the layout gives, made readable on the background it stands
 // on: the colour itself, unless the background is dark (white stands out
 // from it more than black) and the colour stands out from it by less than
-// `ratio`; then the same hue and saturation, lightened until it does. Text
-// needs 4.5:1 and lines 3:1. On a light background nothing changes.
+// `ratio` (contrast as the Web Content Accessibility Guidelines define it,
+// from 1 to 21); then the same hue and saturation, lightened until it does.
+// Text needs 4.5:1 and lines 3:1. On a light background nothing changes.
 QColor readableOn(const QColor& given, const QColor& background, double ratio);
 inline constexpr double kTextContrast = 4.5;
 inline constexpr double kLineContrast = 3;

@@ -37,8 +37,9 @@ int textRoom(const QLineEdit* field)
     return contents.width() - 2 * 2 - 1;
 }
 
-} // namespace
-
+// The font in which `text` takes at most `room` pixels: `normal` itself if it
+// fits (or if no size could: more than eight characters to a pixel), else the
+// largest smaller size, in quarter points, that fits.
 QFont fittingFont(const QFont& normal, const QString& text, int room)
 {
     // As a field or a label lays it out: the text's width, rounded.
@@ -59,6 +60,8 @@ QFont fittingFont(const QFont& normal, const QString& text, int room)
     }
     return f;
 }
+
+} // namespace
 
 void fitCaption(QLabel* label, int width)
 {

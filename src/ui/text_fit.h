@@ -2,21 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Text that shows whole: a caption or a field's text wider than its room is
-// set in a smaller font until every character shows.
+// set in a smaller font until every character shows, both by one rule: the
+// font itself if the text fits, else the largest smaller size, in quarter
+// points, that fits.
 #pragma once
-
-#include <QFont>
-#include <QString>
 
 class QLabel;
 class QLineEdit;
 
 namespace veltrix::ui {
-
-// The font in which `text` takes at most `room` pixels: `normal` itself if it
-// fits (or if no size could: more than eight characters to a pixel), else the
-// largest smaller size, in quarter points, that fits.
-QFont fittingFont(const QFont& normal, const QString& text, int room);
 
 // A caption wider than its label of the given width, in a stand-in font
 // wider than the one the window was laid out for, is set smaller so that it

@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Helpers for the window tests: catching the program's modal message boxes,
-// and typing any text (Greek included) into a control.
+// typing any text (Greek included) into a control, and what of the windows'
+// texts shows: captions cut, texts covered by other controls.
 #pragma once
+
+#include "ui/line_widget.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -17,6 +21,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -171,6 +178,149 @@ inline QStringList clippedCaptions(QWidget* window)
                            QString(" (%1 of %2 device pixels)").arg(b - a + 1).arg(d - c + 1);
     }
     return clipped;
+}
+
+// Where a control draws its text, in its own coordinates, or an empty
+// rectangle: a caption's glyphs as its label lays them out (the ink, not the
+// advance: a caption's box may reach under the field it names, its text must
+// not), a frame's title, a button's caption, a field's text area.
+inline QRectF textRect(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().isEmpty())
+            return {};
+        const QFontMetricsF fm(label->font());
+        QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                    -label->margin(), -label->margin());
+        int indent = label->indent();
+        if (indent < 0 && label->frameWidth() > 0)
+            indent = int(fm.horizontalAdvance(QLatin1Char('x')) / 2);
+        const Qt::Alignment align = label->alignment();
+        if (indent > 0) {
+            if (align & Qt::AlignLeft)
+                room.setLeft(room.left() + indent);
+            if (align & Qt::AlignRight)
+                room.setRight(room.right() - indent);
+            if (align & Qt::AlignTop)
+                room.setTop(room.top() + indent);
+            if (align & Qt::AlignBottom)
+                room.setBottom(room.bottom() - indent);
+        }
+        const QRectF line = fm.boundingRect(QRectF(room), int(align), label->text());
+        return fm.tightBoundingRect(label->text())
+            .translated(line.left(), line.top() + fm.ascent());
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(w)) {
+        if (frame->title().isEmpty())
+            return {};
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.textAlignment = frame->alignment();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        return frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                              QStyle::SC_GroupBoxLabel, frame);
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return QFontMetricsF(button->font())
+            .boundingRect(QRectF(room), Qt::AlignCenter | Qt::TextWordWrap, button->text());
+    }
+    if (const auto* field = qobject_cast<const QLineEdit*>(w)) {
+        // A line of text, centred in the field inside its frame.
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+        const QRect room = field->rect().adjusted(frame, frame, -frame, -frame);
+        const int line = QFontMetrics(field->font()).height();
+        return QRectF(room.left(), room.top() + (room.height() - line + 1) / 2, room.width(), line);
+    }
+    return {};
+}
+
+// Where a control paints, in its own coordinates: a frame its title and its
+// border, every other control its whole rectangle. Two kinds are left out: a
+// line of a sketch, which runs beneath the captions and fields that stand on
+// it, and a caption without a background of its own, which draws only its
+// letters; the layouts set captions' boxes over each other by design (a
+// coordinate letter "Χ" 8 pixels above and left of its point's caption "Α=",
+// their letters side by side).
+inline QList<QRectF> coverOf(const QWidget* w)
+{
+    if (qobject_cast<const veltrix::ui::LineWidget*>(w))
+        return {};
+    const QRectF whole(w->rect());
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (!label->autoFillBackground() && label->frameWidth() == 0 && label->pixmap().isNull())
+            return {};
+        return {whole};
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(w)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.textAlignment = frame->alignment();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRectF border(frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxFrame, frame));
+        const qreal line = 2; // the etched border's two lines
+        return {textRect(frame), QRectF(border.left(), border.top(), border.width(), line),
+                QRectF(border.left(), border.bottom() - line, border.width(), line),
+                QRectF(border.left(), border.top(), line, border.height()),
+                QRectF(border.right() - line, border.top(), line, border.height())};
+    }
+    return {whole};
+}
+
+// What of a rectangle of a control shows in its window: the rectangle, in
+// the window's coordinates, cut to the control's containers.
+inline QRectF inWindow(const QWidget* w, const QRectF& r)
+{
+    QRectF shown = r.translated(w->mapTo(w->window(), QPoint(0, 0)));
+    for (const QWidget* c = w->parentWidget(); c && !c->isWindow(); c = c->parentWidget())
+        shown &= QRectF(QRect(c->mapTo(c->window(), QPoint(0, 0)), c->size()));
+    return shown;
+}
+
+// The shown controls of a window that paint where another draws its text, as
+// "CONTROL over TEXT" (each by its name, or its text where it has none),
+// whichever of the two is drawn first: the text is lost beneath the control,
+// or drawn across it. A control that only touches a text, by a pixel or less
+// across, does not cover it: the layouts set a few letters against an edge
+// (the "g" after the μ field, "mm" after the frame ΣΦΑΛΜΑ).
+inline QStringList coveredTexts(QWidget* window)
+{
+    const auto called = [](const QWidget* w) {
+        if (!w->objectName().isEmpty())
+            return w->objectName();
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            return "\"" + label->text() + "\"";
+        return QString::fromLatin1(w->metaObject()->className());
+    };
+    QList<const QWidget*> shown;
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible())
+            shown << w;
+    QStringList covered;
+    for (const QWidget* text : shown) {
+        const QRectF ink = inWindow(text, textRect(text));
+        if (ink.isEmpty())
+            continue;
+        for (const QWidget* over : shown) {
+            if (over == text || over->isAncestorOf(text) || text->isAncestorOf(over))
+                continue;
+            for (const QRectF& part : coverOf(over)) {
+                const QRectF both = inWindow(over, part) & ink;
+                if (both.width() > 1 && both.height() > 1) {
+                    covered << called(over) + " over " + called(text);
+                    break;
+                }
+            }
+        }
+    }
+    return covered;
 }
 
 // What a screen reader says of a control.
