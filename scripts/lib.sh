@@ -6,8 +6,10 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# To build the program.
-build_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libx11-dev libxcb1-dev libfontconfig-dev)
+# To build the program; GNU MPFR and GMP for the correctly rounded sine,
+# cosine and arctangent, linked statically.
+build_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libx11-dev libxcb1-dev libfontconfig-dev
+                libmpfr-dev libgmp-dev)
 # To run it: fonts that cover Greek, and the stand-ins for the fonts that the
 # windows name (Comic Neue for "Comic Sans MS", Liberation Sans for
 # "MS Sans Serif"); Qt's Wayland platform, for a desktop without X11.

@@ -45,6 +45,10 @@ for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland fonts
         *) echo "FAIL: the package does not depend on $p"; exit 1 ;;
     esac
 done
+# MPFR and GMP are in the program itself (linked statically).
+case "$depends" in
+    *libmpfr* | *libgmp*) echo "FAIL: the package depends on MPFR or GMP, linked statically"; exit 1 ;;
+esac
 contents=$(dpkg-deb -c "$deb")
 grep -q './usr/bin/veltrix$' <<<"$contents" || { echo "FAIL: no program in the package"; exit 1; }
 grep -q 'hicolor/scalable/apps/org.veltrix.Veltrix.svg' <<<"$contents" ||

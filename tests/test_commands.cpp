@@ -122,6 +122,8 @@ private slots:
     void resectionCompletion();
     void resectionWithoutSolution_data();
     void resectionWithoutSolution();
+    void resectionNearTheDangerCircle_data();
+    void resectionNearTheDangerCircle();
 };
 
 // ---- forward intersection ----------------------------------------------------
@@ -619,6 +621,88 @@ void Commands::resectionWithoutSolution()
     // The fields were emptied before the message appeared.
     const auto log = w.log();
     QCOMPARE(log[log.size() - 3], testsupport::set(XXXM_B, ""));
+}
+
+// A = (0, 100), B = (100, 0), C = (-100, 0): the circle through them has its
+// centre at the origin and a radius of 100. The angles are those seen from a
+// station on the -Y axis, to the tenth of a milligrad (gamma completed).
+void Commands::resectionNearTheDangerCircle_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QVector<double>>("station"); // where the angles were seen from
+
+    const QStringList known{"0", "100", "100", "0", "-100", "0"};
+    // The weights nearly cancel and would give (-52.83, -16.22), a point that
+    // sees other angles.
+    QTest::newRow("on the circle: the angles of (0, -100)")
+        << (known + QStringList{"300", "50", "50"}) << false << QVector<double>{0, -100};
+    QTest::newRow("on the circle, gamma completed")
+        << (known + QStringList{"300", "50", ""}) << false << QVector<double>{0, -100};
+    QTest::newRow("1 outside the circle")
+        << (known + QStringList{"300.6334", "49.6833", ""}) << false << QVector<double>{0, -101};
+    QTest::newRow("1 inside the circle")
+        << (known + QStringList{"299.3602", "50.3199", ""}) << false << QVector<double>{0, -99};
+    QTest::newRow("10 outside the circle")
+        << (known + QStringList{"306.0585", "46.9708", ""}) << true << QVector<double>{0, -110};
+    QTest::newRow("10 inside the circle")
+        << (known + QStringList{"293.3049", "53.3475", ""}) << true << QVector<double>{0, -90};
+    // The first worked example with alpha a full circle more and beta a full
+    // circle less: the same directions, the same station.
+    QTest::newRow("angles typed a full circle more and less")
+        << (kTriangle + QStringList{"529.1628", "-254.9103", ""}) << true
+        << QVector<double>{480, 500};
+}
+
+void Commands::resectionNearTheDangerCircle()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(bool, shown);
+    QFETCH(QVector<double>, station);
+    FakeForm w = testsupport::intersectionWindow();
+    typeAll(w, kResectionInputs, fields);
+    w.type(XXXM_B, "480");
+    w.type(YYYM_B, "500");
+    State s;
+    s.XM1 = s.YM1 = 7;
+    intersection::resection(w, s);
+
+    // The angle fields are rewritten and the triangle's angles shown either
+    // way.
+    for (ControlName f : {AAA_B, BBB_B, CCC_B, LA, LB, LC})
+        QVERIFY(!w.current(f).empty() && std::isfinite(number(w, f)));
+    if (!shown) {
+        QVERIFY((w.messages() == std::vector<Message>{{"ΤΟ ΣΗΜΕΙΟ Μ ΒΡΙΣΚΕΤΑΙ ΠΑΝΩ Η ΚΟΝΤΑ ΣΤΟΝ "
+                                                       "ΕΠΙΚΙΝΔΥΝΟ ΚΥΚΛΟ",
+                                                       "ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ"}}));
+        QCOMPARE(w.current(XXXM_B), std::string());
+        QCOMPARE(w.current(YYYM_B), std::string());
+        QCOMPARE_EXACT(s.XM1, 7.0);
+        QCOMPARE_EXACT(s.YM1, 7.0);
+        const auto log = w.log();
+        QCOMPARE(log[log.size() - 3], testsupport::set(XXXM_B, ""));
+        QCOMPARE(log[log.size() - 2], testsupport::set(YYYM_B, ""));
+        return;
+    }
+    QVERIFY(w.messages().empty());
+    const double x = number(w, XXXM_B);
+    const double y = number(w, YYYM_B);
+    QVERIFY2(near(x, station[0], 0.01) && near(y, station[1], 0.01),
+             (w.current(XXXM_B) + ", " + w.current(YYYM_B)).c_str());
+    // The station shown sees the angles written back, to the program's
+    // tolerance, up to full circles (true bearings, true pi).
+    const double pi = std::acos(-1.0);
+    const double ax = number(w, XXXA_B), ay = number(w, YYYA_B), bx = number(w, XXXB_B),
+                 by = number(w, YYYB_B), cx = number(w, XXXC_B), cy = number(w, YYYC_B);
+    const auto bearing = [&](double px, double py) { return std::atan2(px - x, py - y); };
+    const double seen[] = {bearing(cx, cy) - bearing(bx, by), bearing(ax, ay) - bearing(cx, cy),
+                           bearing(bx, by) - bearing(ax, ay)};
+    const ControlName observed[] = {AAA_B, BBB_B, CCC_B};
+    for (int k = 0; k < 3; ++k) {
+        const double miss = std::remainder(seen[k] * 200 / pi - number(w, observed[k]), 400);
+        QVERIFY2(std::fabs(miss) <= kStationFit,
+                 (std::string(observed[k].view()) + " missed by " + std::to_string(miss)).c_str());
+    }
 }
 
 QTEST_APPLESS_MAIN(Commands)

@@ -3,6 +3,8 @@
 
 #include "intersection/angles.h"
 
+#include "intersection/trig.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -45,7 +47,7 @@ float YPOLOGISMOS_G(const double& X1, const double& Y1, const double& X2, const 
     const double dy = Y2 - Y1;
     double t = 0;
     if (dy != 0)
-        t = std::atan(std::fabs((X2 - X1) / (Y2 - Y1)));
+        t = arctangent(std::fabs((X2 - X1) / (Y2 - Y1)));
 
     float bearing = 0;
     if (dx > 0) {

@@ -8,12 +8,15 @@
 #include "intersection/angles.h"
 #include "intersection/main_form_controls.h"
 #include "intersection/solver.h"
+#include "intersection/trig.h"
 #include "shell/numtext.h"
 
 #include <array>
 #include <cmath>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace veltrix::intersection {
 namespace {
@@ -186,19 +189,52 @@ float triangleAngle(double bearingFirst, double bearingSecond)
 // the divisor vanishes: M on the circle through A, B and C.
 std::optional<double> weight(float observed, float triangle)
 {
-    const double divisor = std::sin(double(observed) - double(triangle));
+    const double divisor = sine(double(observed) - double(triangle));
     if (divisor == 0)
         return std::nullopt;
-    return single((std::sin(double(observed)) * std::sin(double(triangle))) / divisor);
+    return single((sine(double(observed)) * sine(double(triangle))) / divisor);
+}
+
+// Whether the station (X, Y) fits the observed angles: the angles that the
+// sides subtend there, clockwise from the bearings to the known points (alpha
+// from B to C, beta from C to A, gamma from A to B), each within kStationFit
+// of the stored alpha, beta and gamma, in the program's own units (bearings
+// and angles with PI_APPROX, as the computation took them). A difference
+// counts to the nearest half circle: the weights take an angle by its
+// cotangent, which repeats every 200 grads, so the station they give fits its
+// angles up to half circles (with A, B and C anticlockwise, or a second angle
+// left empty at 0); whole circles also come from an angle typed a full circle
+// more or less, or a clockwise angle that passes +Y. A station on a known
+// point lies on the circle through them and fits nothing; a bearing that left
+// the double range gives no angle to fit.
+bool fitsItsAngles(const State& s, double X, double Y)
+{
+    struct Silent final : MessageSink {
+        bool coincident = false;
+        void showError(std::string_view, std::string_view) override { coincident = true; }
+    } silent;
+    const double toA = YPOLOGISMOS_G(X, Y, s.XA, s.YA, silent);
+    const double toB = YPOLOGISMOS_G(X, Y, s.XB, s.YB, silent);
+    const double toC = YPOLOGISMOS_G(X, Y, s.XC, s.YC, silent);
+    if (silent.coincident)
+        return false;
+    const double seen[] = {toC - toB, toA - toC, toB - toA};
+    const double observed[] = {s.ALPHA, s.BETA, s.GAMMA};
+    for (int k = 0; k < 3; ++k) {
+        const double miss = radiansToGrads(std::remainder(seen[k] - observed[k], PI_APPROX));
+        if (!(std::fabs(miss) <= kStationFit))
+            return false;
+    }
+    return true;
 }
 
 // Without a station the results are emptied, so that no earlier station
 // stands beside the new inputs.
-void noStation(Form& window)
+void noStation(Form& window, const char* message = kNoSolution)
 {
     window.setText(XXXM_B, "");
     window.setText(YYYM_B, "");
-    window.showError(kNoSolution, kResectionTitle);
+    window.showError(message, kResectionTitle);
 }
 
 } // namespace
@@ -287,10 +323,20 @@ void resection(Form& window, State& s)
         noStation(window);
         return;
     }
+
+    // Near the circle through A, B and C the weights nearly cancel and M can
+    // come out anywhere: the station is shown only if, as shown, it fits the
+    // observed angles.
+    const std::string shownX = writeDouble(XM);
+    const std::string shownY = writeDouble(YM);
+    if (!fitsItsAngles(s, readNumber(shownX), readNumber(shownY))) {
+        noStation(window, kDangerCircle);
+        return;
+    }
     s.XM1 = XM;
     s.YM1 = YM;
-    window.setText(XXXM_B, writeDouble(s.XM1));
-    window.setText(YYYM_B, writeDouble(s.YM1));
+    window.setText(XXXM_B, shownX);
+    window.setText(YYYM_B, shownY);
 }
 
 std::string forwardRecord(const Form& window)

@@ -5,6 +5,7 @@
 
 #include "core/finite.h"
 #include "intersection/angles.h"
+#include "intersection/trig.h"
 
 #include <cmath>
 
@@ -19,30 +20,30 @@ bool YPOLOG_EMPROS(State& s, MessageSink& messages)
         return false;
     const double alpha = s.ALPHA;
     const double beta = s.BETA;
-    const double sinSum = std::sin(alpha + beta);
+    const double sinSum = sine(alpha + beta);
     if (sinSum == 0)
         return false;
 
     // Each side takes the length of A-B from its own coordinate difference.
     // On a base line parallel to an axis one of the differences is zero and
     // that side would collapse onto A or B, so it takes the other difference.
-    const auto lengthFromX = [&] { return std::fabs((s.XA - s.XB) / std::sin(G)); };
-    const auto lengthFromY = [&] { return std::fabs((s.YA - s.YB) / std::cos(G)); };
+    const auto lengthFromX = [&] { return std::fabs((s.XA - s.XB) / sine(G)); };
+    const auto lengthFromY = [&] { return std::fabs((s.YA - s.YB) / cosine(G)); };
 
     // Solution from A: turn from the bearing A->B by alpha.
     const double D_A = s.XA == s.XB ? lengthFromY() : lengthFromX();
-    const double S_A = std::fabs(std::sin(beta) / sinSum) * D_A;
+    const double S_A = std::fabs(sine(beta) / sinSum) * D_A;
     const double G_AM = single(G - alpha);
-    const double XM1 = std::sin(G_AM) * S_A + s.XA;
-    const double YM1 = std::cos(G_AM) * S_A + s.YA;
+    const double XM1 = sine(G_AM) * S_A + s.XA;
+    const double YM1 = cosine(G_AM) * S_A + s.YA;
 
     // Solution from B: turn from the back bearing B->A by beta. G_BM is not
     // reduced to a full circle.
     const double D_B = s.YA == s.YB ? lengthFromX() : lengthFromY();
-    const double S_B = std::fabs(std::sin(alpha) / sinSum) * D_B;
+    const double S_B = std::fabs(sine(alpha) / sinSum) * D_B;
     const double G_BM = single((G + PI_APPROX) + beta);
-    const double XM2 = std::sin(G_BM) * S_B + s.XB;
-    const double YM2 = std::cos(G_BM) * S_B + s.YB;
+    const double XM2 = sine(G_BM) * S_B + s.XB;
+    const double YM2 = cosine(G_BM) * S_B + s.YB;
 
     const float DX = single(std::fabs(XM2 - XM1));
     const float DY = single(std::fabs(YM2 - YM1));

@@ -16,8 +16,9 @@
 //   of its outcomes: no message and every result written; or, after
 //   ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ once for each bearing between coincident points,
 //   a refusal as the last event: ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ with nothing written, or
-//   ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ with the results emptied (what it showed before, such
-//   as the angle at M, stays);
+//   ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ (and for the resection ΤΟ ΣΗΜΕΙΟ Μ ΒΡΙΣΚΕΤΑΙ ΠΑΝΩ Η
+//   ΚΟΝΤΑ ΣΤΟΝ ΕΠΙΚΙΝΔΥΝΟ ΚΥΚΛΟ) with the results emptied (what it showed
+//   before, such as the angle at M, stays);
 // - every control it did not write keeps its text (typed fields, the other
 //   tabs, the labels' "....?");
 // - run again from the same texts, in a fresh window with a record that other
@@ -116,7 +117,7 @@ inline const std::array<Computation, 4>& computations()
          {std::begin(c::kResectionResults), std::end(c::kResectionResults)},
          {},
          says::kResectionTitle,
-         {says::kAngleError, says::kNoSolution},
+         {says::kAngleError, says::kNoSolution, says::kDangerCircle},
          says::kAngleError,
          {{0, 4}, {0, 2}, {2, 0}, {2, 4}},
          {"500", "1000", "900", "300", "100", "200", "129.1628", "145.0897", ""},

@@ -12,6 +12,8 @@ inline constexpr const char* kNoSolution = "ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜ�
 inline constexpr const char* kUndeterminedPoint = "ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ";
 inline constexpr const char* kNotATriangle = "ΤΑ ΣΗΜΕΙΑ 1, 2 ΚΑΙ 3 ΔΕΝ ΣΧΗΜΑΤΙΖΟΥΝ ΤΡΙΓΩΝΟ";
 inline constexpr const char* kOverflow = "ΑΡΙΘΜΗΤΙΚΗ ΥΠΕΡΧΕΙΛΙΣΗ";
+inline constexpr const char* kDangerCircle =
+    "ΤΟ ΣΗΜΕΙΟ Μ ΒΡΙΣΚΕΤΑΙ ΠΑΝΩ Η ΚΟΝΤΑ ΣΤΟΝ ΕΠΙΚΙΝΔΥΝΟ ΚΥΚΛΟ";
 
 inline constexpr const char* kTinTitle = "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ";
 inline constexpr const char* kForwardTitle = "ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ";
