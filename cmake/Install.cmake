@@ -47,10 +47,15 @@ function(veltrix_gzip source name)
 endfunction()
 veltrix_gzip(${PROJECT_SOURCE_DIR}/docs/veltrix.1 veltrix.1)
 veltrix_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog changelog.Debian)
+# The README, the program's description and its keys, with the package's
+# other documents (compressed, as Debian keeps documents of more than 4 kB).
+veltrix_gzip(${PROJECT_SOURCE_DIR}/README.md README.md)
 add_custom_target(veltrix_packaged ALL
-                  DEPENDS ${packaged}/veltrix.1.gz ${packaged}/changelog.Debian.gz)
+                  DEPENDS ${packaged}/veltrix.1.gz ${packaged}/changelog.Debian.gz
+                          ${packaged}/README.md.gz)
 install(FILES ${packaged}/veltrix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${packaged}/changelog.Debian.gz
+              ${packaged}/README.md.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/veltrix)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME veltrix)
@@ -59,7 +64,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME veltrix)
 set(CPACK_PACKAGE_VENDOR "Veltrix developers")
 set(CPACK_PACKAGE_CONTACT "${contact}")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://veltrix.org/")
+# No home page: the project has no web address of its own.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exact surveying calculator: TIN elevation and intersections")
 # Lines of at most 80 columns; CPack indents them for the control file.
 set(CPACK_PACKAGE_DESCRIPTION
@@ -75,9 +80,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-# The Qt libraries come from dpkg-shlibdeps; the platform plugins and the
-# fonts that the windows are laid out for are named here.
+# The Qt libraries come from dpkg-shlibdeps; the platform plugins (X11, and
+# Wayland for a desktop that offers only Wayland) and the fonts that the
+# windows are laid out for are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-dejavu-core, fonts-comic-neue, fonts-liberation2")
+    "qt6-qpa-plugins, qt6-wayland, fonts-dejavu-core, fonts-comic-neue, fonts-liberation2")
 include(CPack)

@@ -12,8 +12,8 @@ build_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libx11-dev libxcb1-d
                 libmpfr-dev libgmp-dev)
 # To run it: fonts that cover Greek, and the stand-ins for the fonts that the
 # windows name (Comic Neue for "Comic Sans MS", Liberation Sans for
-# "MS Sans Serif").
-run_packages=(fonts-dejavu-core fonts-comic-neue fonts-liberation2)
+# "MS Sans Serif"); Qt's Wayland platform, for a desktop without X11.
+run_packages=(fonts-dejavu-core fonts-comic-neue fonts-liberation2 qt6-wayland)
 # To test it: a virtual X server for the tests that start real windows, a
 # window manager (metacity) to start on it, the locale sources from which a
 # test makes a Greek locale, the validators of the desktop entry and the
@@ -35,6 +35,10 @@ test_packages+=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xdo
 # dbus-launch, through which D-Bus starts a session bus where there is none,
 # as on most desktops: the test that the program starts none needs it there.
 test_packages+=(dbus-x11)
+# The spreadsheet that the record is pasted into, run headless: LibreOffice
+# Calc, without its windows. A Wayland compositor that draws in memory,
+# weston, and its screenshooter, for the start on Wayland alone.
+test_packages+=(libreoffice-calc-nogui weston)
 # To check that every file states its copyright and licence: reuse; that the
 # C++ files are formatted: clang-format.
 test_packages+=(reuse clang-format)

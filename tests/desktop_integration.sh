@@ -26,7 +26,8 @@ for f in usr/bin/veltrix \
          usr/share/icons/hicolor/scalable/apps/org.veltrix.Veltrix.svg \
          usr/share/man/man1/veltrix.1.gz \
          usr/share/doc/veltrix/copyright \
-         usr/share/doc/veltrix/changelog.Debian.gz; do
+         usr/share/doc/veltrix/changelog.Debian.gz \
+         usr/share/doc/veltrix/README.md.gz; do
     [ -e "$root/install/$f" ] || { echo "FAIL: not installed: $f"; exit 1; }
 done
 desktop-file-validate "$share/applications/org.veltrix.Veltrix.desktop"
@@ -37,7 +38,7 @@ grep -q '^Comment\[el\]=' "$share/applications/org.veltrix.Veltrix.desktop"
 deb=$(ls "$root"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core \
+for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland fonts-dejavu-core \
          fonts-comic-neue fonts-liberation2; do
     case "$depends" in
         *"$p"*) ;;
@@ -52,6 +53,14 @@ contents=$(dpkg-deb -c "$deb")
 grep -q './usr/bin/veltrix$' <<<"$contents" || { echo "FAIL: no program in the package"; exit 1; }
 grep -q 'hicolor/scalable/apps/org.veltrix.Veltrix.svg' <<<"$contents" ||
     { echo "FAIL: no scalable icon in the package"; exit 1; }
+grep -q './usr/share/doc/veltrix/README.md.gz$' <<<"$contents" ||
+    { echo "FAIL: no README in the package"; exit 1; }
+# No address of a web site: the project has none of its own.
+if grep -rlE 'https?://' "$share/metainfo" "$share/applications" ||
+    dpkg-deb -f "$deb" Homepage | grep -q .; then
+    echo "FAIL: a web address in the metadata or the package"
+    exit 1
+fi
 
 if [ "$hardened" = hardened ]; then
     mkdir "$root/unpacked"

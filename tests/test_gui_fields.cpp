@@ -173,6 +173,13 @@ void GuiFields::enteredText_data()
         {"line and paragraph separators", "", 0, "4\u20285\u20296", "456", 3},
         {"tag character beyond the basic plane", "", 0, "9" + tag + "1", "91", 2},
         {"visible text stays", "", 0, "12,5 μ", "12,5 μ", 6},
+        // Characters that look like a number's take its ASCII forms.
+        {"minus sign", "", 0, "\u22127.5", "-7.5", 4},
+        {"full-width digits", "", 0, "\uff10\uff11\uff12\uff13\uff14\uff15\uff16\uff17\uff18\uff19",
+         "0123456789", 10},
+        {"full-width signs and full stop", "", 0, "\uff0b1\uff0e5\uff0d", "+1.5-", 5},
+        {"full-width comma stays", "", 0, "\uff11\uff12\uff0c\uff15", "12\uff0c5", 4},
+        {"minus sign into the middle", "12", 1, "\u2212", "1-2", 2},
         {"into the middle", "1234", 2, "\u200b.\u200b", "12.34", 3},
         {"nothing visible", "56", 1, "\u200b\u202e", "56", 1},
         // The cursor stands after what was entered, before the rest: 3 typed
@@ -244,6 +251,14 @@ void GuiFields::whatAFieldShowsIsWhatItReads_data()
                                 << "125";
     QTest::newRow("beta, DEL") << Intersection << ic::BBB_B << "12\u007f3"
                                << "123";
+    QTest::newRow("X of A, minus sign") << Intersection << ic::XXA_B << "\u2212412345.678"
+                                        << "-412345.678";
+    QTest::newRow("alpha, full-width digits and full stop")
+        << Intersection << ic::A_B << "\uff17\uff10\uff0e\uff15\uff10"
+        << "70.5";
+    QTest::newRow("X of B, a full-width comma ends the number")
+        << Intersection << ic::XXXB_B << "\uff11\uff12\uff0c\uff15"
+        << "12";
     // The mu field keeps its text as typed, less what is not seen.
     QTest::newRow("mu keeps its text") << Intersection << ic::MM_B << "\u202e7.50\u00a0g\u200b"
                                        << "7.50 g";

@@ -5,6 +5,7 @@
 // wider than their fields, on Qt's offscreen platform. The whole run has a
 // dark desktop palette.
 #include "intersection/main_form_controls.h"
+#include "intersection/main_form_layout.h"
 #include "shell/app.h"
 #include "shell/menu_controls.h"
 #include "support/gui.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -121,6 +123,80 @@ int cursorX(QLineEdit* field)
     return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
 }
 
+// The columns of a field's contents in which its text leaves ink, the
+// first and the last; -1 where it leaves none.
+std::pair<int, int> inkColumns(QLineEdit* field)
+{
+    const QImage image = field->grab().toImage();
+    const QColor base = field->palette().color(QPalette::Base);
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    int first = -1, last = -1;
+    for (int x = frame + 1; x < image.width() - frame - 1; ++x)
+        for (int y = frame + 1; y < image.height() - frame - 1; ++y)
+            if (contrast(image.pixelColor(x, y), base) > 1.5) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// Whether a field draws its whole text: its ink is as wide as the glyphs of
+// the text in the field's font. A text scrolled or cut at the field's edge
+// leaves less.
+bool drawnWhole(QLineEdit* field, QString* why)
+{
+    const auto [first, last] = inkColumns(field);
+    const int glyphs = QFontMetrics(field->font()).tightBoundingRect(field->text()).width();
+    const int ink = first < 0 ? 0 : last - first + 1;
+    *why = QString("%1: ink %2 px (from %3 to %4) for %5 px of glyphs, %6 pt")
+               .arg(field->text())
+               .arg(ink)
+               .arg(first)
+               .arg(last)
+               .arg(glyphs)
+               .arg(field->font().pointSizeF());
+    return ink >= glyphs - 2 && ink <= glyphs + 1;
+}
+
+// The pixels of one hue drawn in an area of an image: how many there are
+// (vivid enough to tell their hue) and the one that stands out most from the
+// background.
+struct Ink {
+    int pixels = 0;
+    QColor strongest;
+};
+
+Ink inkOfHue(const QImage& image, const QRect& area, int hue, const QColor& background)
+{
+    Ink ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int off = std::abs(c.hsvHue() - hue);
+            if (c.hsvSaturation() < 64 || std::min(off, 360 - off) > 8)
+                continue;
+            ++ink.pixels;
+            if (!ink.strongest.isValid() ||
+                contrast(c, background) > contrast(ink.strongest, background))
+                ink.strongest = c;
+        }
+    return ink;
+}
+
+// The colour that covers most of an area.
+QColor mostOf(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> count;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++count[image.pixel(x, y)];
+    return QColor(std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
+                      return a.second < b.second;
+                  })->first);
+}
+
 // What a window draws: each tab of the intersection window in turn. Without
 // the focus, which would otherwise leave a field as the tabs change, and
 // rewrite it.
@@ -195,6 +271,10 @@ private slots:
 
     void resultsShowWhole_data();
     void resultsShowWhole();
+    void inputFieldsShowWholeWithoutTheFocus_data();
+    void inputFieldsShowWholeWithoutTheFocus();
+    void givenColoursReadOnTheDarkDesktop_data();
+    void givenColoursReadOnTheDarkDesktop();
     void noControlCoversText_data();
     void noControlCoversText();
 
@@ -312,13 +392,22 @@ void GuiLooks::darkDesktop()
         qobject_cast<const QLabel*>(c) && c->autoFillBackground() && !background.isValid();
     const QColor shownText = c->palette().color(foreground);
     const QColor shownBackground = backgroundOf(c, back);
-    QCOMPARE(shownText,
-             text.isValid() ? text : dark.color(onFace ? QPalette::ButtonText : foreground));
     QCOMPARE(shownBackground,
              background.isValid() ? background : dark.color(onFace ? QPalette::Button : back));
-    // What follows the desktop can be read, and so can black; a colour that
-    // the window gives stays, whatever it stands on.
-    if (!text.isValid() || text == QColor(Qt::black))
+    if (text.isValid() && !background.isValid()) {
+        // A colour that the window gives on the dark desktop keeps its hue
+        // and is lightened until it reads.
+        QCOMPARE(shownText.hslHue(), text.hslHue());
+        QCOMPARE(shownText.hslSaturation(), text.hslSaturation());
+        QVERIFY(shownText.lightness() > text.lightness());
+    } else {
+        QCOMPARE(shownText,
+                 text.isValid() ? text : dark.color(onFace ? QPalette::ButtonText : foreground));
+    }
+    // What follows the desktop can be read, and so can black and what the
+    // window gives on the desktop; a colour that the window gives on a
+    // background of its own stays.
+    if (!text.isValid() || text == QColor(Qt::black) || !background.isValid())
         QVERIFY2(contrast(shownText, shownBackground) >= 4.5,
                  qPrintable(QString::number(contrast(shownText, shownBackground))));
 }
@@ -384,11 +473,18 @@ void GuiLooks::desktopColoursChangingWhileOpen()
     QCOMPARE(tin.find(tc::Label18)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(form.find(ic::XXM1_B)->palette().color(QPalette::Base), QColor(255, 224, 192));
     QCOMPARE(form.find(ic::XXM1_B)->palette().color(QPalette::Text), QColor(0, 0, 0));
-    QCOMPARE(form.find(ic::Frame13)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // On that desktop's light tab pane (its button colour) the blue caption
+    // is blue as given.
+    const QWidget* data = form.find(ic::Frame13);
+    QCOMPARE(data->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
     QApplication::setPalette(darkPalette());
     QApplication::processEvents();
     QCOMPARE(input->palette().color(QPalette::Text), darkPalette().color(QPalette::Text));
+    // Dark again, lightened again.
+    QCOMPARE(data->palette().color(QPalette::WindowText).hslHue(), 240);
+    QVERIFY(data->palette().color(QPalette::WindowText).lightness() >
+            QColor(0, 0, 255).lightness());
 }
 
 void GuiLooks::resultsShowWhole_data()
@@ -464,6 +560,168 @@ void GuiLooks::resultsShowWhole()
     QCOMPARE(field->font(), own);
     form.setText(name, "");
     QCOMPARE(field->font(), own);
+}
+
+void GuiLooks::inputFieldsShowWholeWithoutTheFocus_data()
+{
+    QTest::addColumn<int>("tab");           // of the intersection window; -1 for the TIN window
+    QTest::addColumn<QStringList>("typed"); // name=text, in this order
+    QTest::addColumn<ControlName>("run");   // the button pressed after, if any
+    QTest::addColumn<ControlName>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("smaller");
+
+    const QStringList side{"XXA_B=1000", "YYA_B=1000", "XXB_B=1100",
+                           "YYB_B=1050", "MM_B=60",    "BB_B=70"};
+    const QStringList resection{"XXXA_B=500", "YYYA_B=1000", "XXXB_B=900",     "YYYB_B=300",
+                                "XXXC_B=100", "YYYC_B=200",  "AAA_B=129.1628", "BBB_B=145.0897"};
+    // Angles that the commands write back, in fields 57 pixels wide.
+    QTest::newRow("side intersection: α completed")
+        << 1 << side << ic::RUN2 << ic::AA_B << "70.0000041561584" << true;
+    QTest::newRow("side intersection: β written back")
+        << 1 << side << ic::RUN2 << ic::BB_B << "69.999996567053" << true;
+    QTest::newRow("resection: α written back")
+        << 2 << resection << ic::RUN3 << ic::AAA_B << "129.162796031825" << true;
+    QTest::newRow("resection: β written back")
+        << 2 << resection << ic::RUN3 << ic::BBB_B << "145.089702620712" << true;
+    QTest::newRow("resection: γ completed")
+        << 2 << resection << ic::RUN3 << ic::CCC_B << "125.747501245466" << true;
+    // Typed, then left: the intersection window rewrites what it reads, the
+    // TIN window keeps it as typed.
+    QTest::newRow("forward intersection: a long X, rewritten")
+        << 0 << QStringList{"XA_B=4123456.78912345", "YA_B=1"} << ControlName() << ic::XA_B
+        << "4123456.78912345" << true;
+    QTest::newRow("tin: a long X, as typed")
+        << -1 << QStringList{"Text1=412345.678912345 m", "Text2=1"} << ControlName() << tc::Text1
+        << "412345.678912345 m" << true;
+    QTest::newRow("tin: a short X") << -1 << QStringList{"Text1=412345.678", "Text2=1"}
+                                    << ControlName() << tc::Text1 << "412345.678" << false;
+}
+
+void GuiLooks::inputFieldsShowWholeWithoutTheFocus()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, typed);
+    QFETCH(ControlName, run);
+    QFETCH(ControlName, name);
+    QFETCH(QString, text);
+    QFETCH(bool, smaller);
+
+    const Window window = tab < 0 ? Window::Tin : Window::Intersection;
+    QWidget* w = windowOf(window);
+    if (tab >= 0)
+        windows_->shell().intersection()->tabs()->setCurrentIndex(tab);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* field = controls(window).get<QLineEdit>(name);
+    QVERIFY(field && !field->isReadOnly());
+    const QFont own = field->font();
+
+    for (const QString& t : typed) {
+        const QString fieldName = t.section('=', 0, 0);
+        QLineEdit* into = nullptr;
+        for (auto* e : w->findChildren<QLineEdit*>())
+            if (e->objectName() == fieldName)
+                into = e;
+        QVERIFY2(into, qPrintable(fieldName));
+        into->setFocus(Qt::MouseFocusReason);
+        testsupport::typeText(into, t.section('=', 1));
+    }
+    if (!run.empty())
+        QTest::mouseClick(controls(window).get<QPushButton>(run), Qt::LeftButton);
+    QVERIFY(!field->hasFocus());
+    QCOMPARE(field->text(), text);
+
+    // Without the focus, every character drawn; smaller only where needed.
+    QString why;
+    QVERIFY2(drawnWhole(field, &why), qPrintable(why));
+    if (smaller)
+        QVERIFY2(field->font().pointSizeF() < own.pointSizeF(), qPrintable(why));
+    else
+        QCOMPARE(field->font(), own);
+    QCOMPARE(field->font().family(), own.family());
+
+    // With the focus, the field's own font for typing, the text as it was.
+    field->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(field->font(), own);
+    QCOMPARE(field->text(), text);
+    if (smaller)
+        QVERIFY2(!drawnWhole(field, &why), qPrintable(why)); // too wide: scrolled, in part
+    // Left again, smaller again.
+    windows_->shell().intersection()->controls().find(ic::Command1)->setFocus(Qt::TabFocusReason);
+    if (window == Window::Tin)
+        controls(window).find(tc::Command1)->setFocus(Qt::TabFocusReason);
+    QVERIFY(!field->hasFocus());
+    QVERIFY2(drawnWhole(field, &why), qPrintable(why));
+    QCOMPARE(field->text(), text);
+}
+
+void GuiLooks::givenColoursReadOnTheDarkDesktop_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<ControlName>("frame"); // whose caption is measured, or none
+    QTest::addColumn<int>("line");          // else the line of the tab's sketch
+    QTest::addColumn<QColor>("given");
+
+    const QColor blue(0, 0, 255), red(255, 0, 0), darkBlue(0, 0, 192);
+    QTest::newRow("ΔΕΔΟΜΕΝΑ") << 1 << ic::Frame13 << -1 << blue;
+    QTest::newRow("ΑΠΟΤΕΛΕΣΜΑΤΑ") << 1 << ic::Frame7 << -1 << red;
+    QTest::newRow("ΔΕΔΟΜΕΝΑ, resection") << 2 << ic::Frame16 << -1 << blue;
+    QTest::newRow("forward: base line") << 0 << ControlName() << 0 << blue;
+    QTest::newRow("side: base line") << 1 << ControlName() << 0 << blue;
+    QTest::newRow("resection: triangle, C–B") << 2 << ControlName() << 1 << darkBlue;
+    QTest::newRow("resection: triangle, A–B") << 2 << ControlName() << 0 << darkBlue;
+    QTest::newRow("side: sight line") << 1 << ControlName() << 1 << red;
+}
+
+void GuiLooks::givenColoursReadOnTheDarkDesktop()
+{
+    // As drawn, on the dark desktop: a caption at 4.5:1 or more and a line at
+    // 3:1 or more against what it stands on, in the hue that the layout gives
+    // (only pixels of that hue are counted).
+    QFETCH(int, tab);
+    QFETCH(ControlName, frame);
+    QFETCH(int, line);
+    QFETCH(QColor, given);
+
+    QWidget* window = windows_->shell().intersection();
+    windows_->shell().intersection()->tabs()->setCurrentIndex(tab);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QImage image = window->grab().toImage();
+    const auto& controls = windows_->shell().intersection()->controls();
+
+    QRect area;
+    double ratio = 4.5;
+    int least = 20; // pixels of the hue
+    if (!frame.empty()) {
+        const QWidget* box = controls.find(frame);
+        QVERIFY(box);
+        area = QRect(box->mapTo(window, QPoint(0, 0)),
+                     QSize(box->width(), QFontMetrics(box->font()).height() + 2));
+    } else {
+        const ui::Line& l = intersection::layout::tab(tab).lines[std::size_t(line)];
+        QCOMPARE(QColor(l.colour.r, l.colour.g, l.colour.b), given);
+        const QWidget* container = controls.find(l.parent);
+        QVERIFY(container);
+        area = QRect(container->mapTo(window, QPoint(std::min(l.x1, l.x2), std::min(l.y1, l.y2))),
+                     container->mapTo(window, QPoint(std::max(l.x1, l.x2), std::max(l.y1, l.y2))))
+                   .adjusted(-2, -2, 2, 2);
+        ratio = 3;
+        least = std::max(std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1));
+    }
+    // What the style draws there: the tab pane, which this desktop makes dark.
+    const QColor background = mostOf(image, area);
+    QVERIFY2(contrast(background, Qt::white) > contrast(background, Qt::black),
+             qPrintable(background.name()));
+    const Ink ink = inkOfHue(image, area, given.hsvHue(), background);
+    const QString seen = QString("%1 pixels, the strongest %2 at %3:1")
+                             .arg(ink.pixels)
+                             .arg(ink.strongest.name())
+                             .arg(contrast(ink.strongest, background));
+    QVERIFY2(ink.pixels >= least, qPrintable(seen));
+    QVERIFY2(contrast(ink.strongest, background) >= ratio, qPrintable(seen));
 }
 
 void GuiLooks::noControlCoversText_data()

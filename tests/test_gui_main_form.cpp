@@ -3,6 +3,7 @@
 
 // The intersection window: layout, the Enter chains, leave-field
 // normalisation, and the compute buttons, on Qt's offscreen platform.
+#include "core/record.h"
 #include "intersection/main_form.h"
 #include "intersection/main_form_controls.h"
 #include "shell/menu_controls.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -87,6 +89,7 @@ private slots:
     void finishedComputationIsAnnounced();
     void recordOfEachTab_data();
     void recordOfEachTab();
+    void recordAsTextAndAsTable();
 
 private:
     QLineEdit* field(ControlName name) const { return form()->controls().get<QLineEdit>(name); }
@@ -802,6 +805,29 @@ void GuiMainForm::recordOfEachTab()
     QCOMPARE(field(typedInto)->text(), QString("7.50 m"));
     QCOMPARE(QApplication::focusWidget(), field(typedInto));
     QCOMPARE(form()->tabs()->currentIndex(), tab);
+}
+
+void GuiMainForm::recordAsTextAndAsTable()
+{
+    // Two flavours of one record on the clipboard: the plain text, and the
+    // HTML table made of it, in which a number carries its value and a text
+    // is marked as text.
+    typeInto(XXA_B, "412345.678");
+    typeInto(MM_B, "7.50 m");
+    QApplication::clipboard()->clear();
+    QTest::keyClick(field(MM_B), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied && copied->hasText() && copied->hasHtml());
+    const QString text = copied->text();
+    QVERIFY(text.startsWith("ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ\nΧ του Α\t412345.678\n"));
+    QVERIFY(text.contains("\nγωνία μ\t7.50 m\n"));
+    QCOMPARE(copied->html(), QString::fromStdString(recordHtml(text.toStdString())));
+    QVERIFY(copied->html().contains(
+        R"(<td sdval="412345.678" sdnum="1033;" x:num="412345.678">412345.678</td>)"));
+    QVERIFY(copied->html().contains(
+        R"(<td sdnum="1033;0;@" style="mso-number-format:'\@'">7.50 m</td>)"));
+    // As the other programs read it: UTF-8 under the HTML type.
+    QCOMPARE(copied->data("text/html"), copied->html().toUtf8());
 }
 
 QTEST_MAIN(GuiMainForm)

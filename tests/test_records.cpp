@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The record that Ctrl+Shift+C copies from each computation's window, over a
-// recording fake of the window: its lines after a worked example.
+// recording fake of the window: its lines after a worked example; which of
+// its texts a spreadsheet gets as numbers, and its HTML table.
+#include "core/record.h"
 #include "intersection/commands.h"
 #include "intersection/main_form_controls.h"
 #include "support/windows.h"
@@ -33,6 +35,9 @@ class Records : public QObject {
 private slots:
     void afterAWorkedExample_data();
     void afterAWorkedExample();
+    void spreadsheetNumbers_data();
+    void spreadsheetNumbers();
+    void htmlTable();
 };
 
 void Records::afterAWorkedExample_data()
@@ -158,6 +163,106 @@ void Records::afterAWorkedExample()
     const QString text = QString::fromStdString(record);
     QVERIFY(text.endsWith('\n'));
     QCOMPARE(text.chopped(1).split('\n'), lines);
+}
+
+void Records::spreadsheetNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value"); // the cell's value; none for a text cell
+    const auto number = [](const char* text, const char* value) {
+        QTest::newRow(text) << QString::fromUtf8(text) << QString(value);
+    };
+    const auto text = [](const char* name, const char* shown) {
+        QTest::newRow(name) << QString::fromUtf8(shown) << QString();
+    };
+    // As the program writes them, and as they are typed.
+    number("412345.678", "412345.678");
+    number("70.0000041561584", "70.0000041561584");
+    number("0.0002061831", "0.0002061831");
+    number("1E+15", "1E+15");
+    number("2.5E-07", "2.5E-07");
+    number("-4523456.78945612", "-4523456.78945612");
+    number("123456789012345", "123456789012345");
+    number("1.79769313486232E+308", "1.79769313486232E+308"); // the largest double, as written
+    number("2.2250738585073E-308", "2.2250738585073E-308");
+    number("412360.0", "412360");
+    number("7.50", "7.5");
+    number("1000.00", "1000");
+    number("+5", "5");
+    number(".5", "0.5");
+    number("5.", "5");
+    number("007", "7");
+    number("-0", "0");
+    number("0", "0");
+    number("1e5", "100000");
+    number("1000000000000000000000", "1E+21");
+    number("0.100000000000000000000000", "0.1");
+    // Not exactly a number: a blank, a unit, a comma, anything more.
+    text("unit", "7.50 m");
+    text("comma", "12,5");
+    text("blank inside", "1 000");
+    text("blank before", " 5");
+    text("blank after", "5 ");
+    text("empty", "");
+    text("no angle yet", ".....?");
+    text("point alone", ".");
+    text("sign alone", "-");
+    text("exponent without digits", "1e");
+    text("exponent sign without digits", "1e+");
+    text("exponent alone", "e5");
+    text("two points", "1.2.3");
+    text("two signs", "--5");
+    text("hexadecimal", "0x10");
+    text("formula", "=1+1");
+    text("Arabic-Indic digits", "١٢");
+    text("full-width digit", "５");
+    text("infinity", "inf");
+    // Not a number that a double, or a spreadsheet, holds as shown.
+    text("16 significant digits", "1234567890123456");
+    text("beyond the double range", "1e400");
+    text("below the smallest double", "1e-400");
+    text("the smallest double", "-4.94065645841247E-324");
+    text("the smallest normal double, as written", "2.2250738585072E-308");
+}
+
+void Records::spreadsheetNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    const std::optional<std::string> number = spreadsheetNumber(text.toStdString());
+    QCOMPARE(number.has_value(), !value.isNull());
+    if (number)
+        QCOMPARE(QString::fromStdString(*number), value);
+}
+
+void Records::htmlTable()
+{
+    // The title alone in its row, then a name and a text in each; texts as
+    // shown, HTML's own characters and the blanks it would drop escaped.
+    const std::string html = recordHtml("ΥΠΟΛΟΓΙΣΜΟΣ & <Α>\n"
+                                        "Χ του Α\t412345.678\n"
+                                        "γωνία μ\t60 g\n"
+                                        "σφάλμα ΔΧ\t2.5E-07\n"
+                                        "Υ του Α\t1  000 \n"
+                                        "Χ του Β\t\n");
+    const QString text = R"(<td sdnum="1033;0;@" style="mso-number-format:'\@'">)";
+    const QStringList rows{
+        "<tr>" + text + "ΥΠΟΛΟΓΙΣΜΟΣ &amp; &lt;Α&gt;</td></tr>",
+        "<tr>" + text + "Χ του Α</td>" +
+            R"(<td sdval="412345.678" sdnum="1033;" x:num="412345.678">412345.678</td></tr>)",
+        "<tr>" + text + "γωνία μ</td>" + text + "60 g</td></tr>",
+        "<tr>" + text + "σφάλμα ΔΧ</td>" +
+            R"(<td sdval="2.5E-07" sdnum="1033;" x:num="2.5E-07">2.5E-07</td></tr>)",
+        "<tr>" + text + "Υ του Α</td>" + text + "1&#32;&#32;000&#32;</td></tr>",
+        "<tr>" + text + "Χ του Β</td>" + text + "</td></tr>",
+    };
+    const QString page = QString::fromStdString(html);
+    QVERIFY(
+        page.contains(R"(<meta http-equiv="content-type" content="text/html; charset=utf-8">)"));
+    const qsizetype from = page.indexOf("<table>\n") + 8;
+    const qsizetype to = page.indexOf("</table>");
+    QVERIFY(from >= 8 && to > from);
+    QCOMPARE(page.mid(from, to - from).split('\n', Qt::SkipEmptyParts), rows);
 }
 
 QTEST_APPLESS_MAIN(Records)

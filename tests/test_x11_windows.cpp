@@ -72,6 +72,7 @@ private slots:
     void intersectionWindowHasNoTaskbarEntry();
     void menuIsAnOrdinaryWindow();
     void tinWindowIsAFixedWindowWithoutTaskbarEntry();
+    void tinWindowCanBeMinimisedOnceTheMenuIsClosed();
 
 private:
     std::unique_ptr<shell::Shell> shell_;
@@ -136,6 +137,31 @@ void X11Windows::tinWindowIsAFixedWindowWithoutTaskbarEntry()
     for (auto byte : windowProperty(w, "_NET_WM_NAME"))
         title += char(byte);
     QCOMPARE(QString::fromUtf8(title), QString("Υπολογισμός Υψομέτρου ΤΙΝ"));
+}
+
+void X11Windows::tinWindowCanBeMinimisedOnceTheMenuIsClosed()
+{
+    // _MOTIF_WM_HINTS: flags, functions, decorations. The window manager may
+    // minimise the TIN window only once the menu is closed; either way it
+    // asks for a close button only.
+    constexpr std::uint32_t functions = 1, minimise = 8, minimiseButton = 32;
+    shell_->openTin();
+    QWidget* w = shell_->tin();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto hints = windowProperty(w, "_MOTIF_WM_HINTS");
+    QCOMPARE(hints.size(), std::size_t(5));
+    QVERIFY(hints[0] & functions);
+    QVERIFY(!(hints[1] & minimise));
+    QVERIFY(!(hints[2] & minimiseButton));
+    const auto decorations = hints[2];
+
+    delete shell_->menu();
+    QVERIFY(shell_->tin());
+    hints = windowProperty(w, "_MOTIF_WM_HINTS");
+    QCOMPARE(hints.size(), std::size_t(5));
+    QVERIFY(hints[0] & functions);
+    QVERIFY(hints[1] & minimise);
+    QCOMPARE(hints[2], decorations);
 }
 
 QTEST_MAIN(X11Windows)

@@ -10,13 +10,16 @@
 //   windows_under_metacity METACITY PROGRAM
 //
 // Every window comes to the front when it is activated or opened: none of
-// the program's windows is kept above the others. The TIN window and the
-// intersection window have no taskbar or pager entry, except while minimised,
-// so that a minimised window can be found again.
+// the program's windows is kept above the others. While the start menu is
+// open, the TIN window and the intersection window have no taskbar or pager
+// entry, except while minimised, so that a minimised window can be found
+// again, and the menu's buttons bring them to the front. Once the menu is
+// closed, each has its entries for good, and metacity's own key minimises it.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include "support/pass_fail.h"
 #include "support/x11_input.h"
@@ -24,6 +27,7 @@
 #include "window_geometry.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +53,21 @@ constexpr auto kWait = 10s;
 Display* d = nullptr;
 
 Window root() { return DefaultRootWindow(d); }
+
+// The managed windows, in the order they were mapped.
+std::vector<Window> clientList()
+{
+    std::vector<Window> out;
+    for (unsigned long w : property(d, root(), "_NET_CLIENT_LIST", XA_WINDOW))
+        out.push_back(static_cast<Window>(w));
+    return out;
+}
+
+bool managed(Window w)
+{
+    const std::vector<Window> all = clientList();
+    return std::find(all.begin(), all.end(), w) != all.end();
+}
 
 // The managed windows, bottom to top.
 std::vector<Window> stacking()
@@ -209,12 +228,35 @@ int main(int argc, char* argv[])
 
     // The window manager first; it is ready once it owns the screen's
     // window-manager selection and has announced itself on the root window.
+    // Its settings in a file of its own, nothing of the user's: its default
+    // keys, but for minimising, which is given metacity's classic Alt+F9
+    // (GNOME's default is Super+H).
+    char settings[] = "/tmp/veltrix-metacity-XXXXXX";
+    if (!mkdtemp(settings)) {
+        std::perror("mkdtemp");
+        return 2;
+    }
+    const std::string glib = std::string(settings) + "/glib-2.0";
+    const std::string folder = glib + "/settings";
+    const std::string keyfile = folder + "/keyfile";
+    mkdir(glib.c_str(), 0700);
+    mkdir(folder.c_str(), 0700);
+    if (FILE* f = std::fopen(keyfile.c_str(), "w")) {
+        std::fputs("[org/gnome/desktop/wm/keybindings]\nminimize=['<Alt>F9']\n", f);
+        std::fclose(f);
+    }
+    const auto removeSettings = [&] {
+        unlink(keyfile.c_str());
+        rmdir(folder.c_str());
+        rmdir(glib.c_str());
+        rmdir(settings);
+    };
     const pid_t wm = fork();
     if (wm == 0) {
-        // Its settings in memory: nothing of the user's changes. No session
-        // bus either, so that none is started for it (dbus-launch) and left
-        // behind.
-        setenv("GSETTINGS_BACKEND", "memory", 1);
+        setenv("XDG_CONFIG_HOME", settings, 1);
+        setenv("GSETTINGS_BACKEND", "keyfile", 1);
+        // No session bus either, so that none is started for it
+        // (dbus-launch) and left behind.
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         execl(argv[1], argv[1], "--sm-disable", "--compositor=none", static_cast<char*>(nullptr));
         _exit(127);
@@ -229,6 +271,7 @@ int main(int argc, char* argv[])
                    kWait),
                "metacity manages the display")) {
         stop(wm);
+        removeSettings();
         return 1;
     }
 
@@ -238,6 +281,7 @@ int main(int argc, char* argv[])
     const auto fail = [&] {
         stop(program);
         stop(wm);
+        removeSettings();
         return passfail::summary();
     };
 
@@ -341,18 +385,47 @@ int main(int argc, char* argv[])
               kWait),
           "opened from the menu while minimised, it is shown in front, without an entry");
 
+    // The menu closed, nothing of the program leads to the calculators: the
+    // desktop does. Each has its taskbar and pager entries, and metacity's
+    // Alt+F9 minimises it; restored from its entry, it keeps them.
+    x11program::closeWindow(d, menu);
+    check(until([&] { return !managed(menu) && managed(tin) && managed(mainForm); }, kWait),
+          "the menu closes, the calculators stay");
+    const Named calculators[] = {{tin, "the TIN window"}, {mainForm, "the intersection window"}};
+    for (const Named& n : calculators) {
+        const std::string name = n.name;
+        check(until([&] { return listed(n.window); }, kWait),
+              name + " has a taskbar and a pager entry once the menu is closed");
+        activate(n.window);
+        if (!check(until([&] { return inFront(n.window); }, kWait),
+                   name + ", activated, comes to the front"))
+            continue;
+        x11input::pressKeys(d, {XK_Alt_L, XK_F9});
+        check(until([&] { return hasState(n.window, "_NET_WM_STATE_HIDDEN"); }, kWait),
+              name + " is minimised by metacity's Alt+F9");
+        activate(n.window);
+        check(until(
+                  [&] {
+                      return !hasState(n.window, "_NET_WM_STATE_HIDDEN") && inFront(n.window) &&
+                             listed(n.window);
+                  },
+                  kWait),
+              name + ", restored from its entry, stands in front and keeps its entries");
+    }
+
     // The close buttons end the program.
-    for (Window w : {tin, mainForm, menu})
+    for (Window w : {tin, mainForm})
         x11program::closeWindow(d, w);
     const bool ended = x11program::exited(program, &status, kWait);
     check(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0,
-          "closing the three windows ends the program with status 0");
+          "closing the calculators after the menu ends the program with status 0");
     if (!ended)
         stop(program);
 
     kill(wm, SIGTERM);
     if (!x11program::exited(wm, &status, kWait))
         stop(wm);
+    removeSettings();
     XCloseDisplay(d);
     return passfail::summary();
 }

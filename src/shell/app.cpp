@@ -131,6 +131,38 @@ std::vector<std::string> toolkitArguments(int argc, const char* const* argv, con
     return arguments;
 }
 
+namespace {
+
+// Whether a platform list of QT_QPA_PLATFORM ("xcb", "wayland;xcb",
+// "wayland-egl:option", in any case) names only platforms that draw on a
+// display.
+bool onlyDisplayPlatforms(const char* list)
+{
+    for (const char* p = list; *p;) {
+        const char* end = std::strchr(p, ';');
+        const std::size_t n = end ? std::size_t(end - p) : std::strlen(p);
+        std::string name(p, std::min(n, std::strcspn(p, ":")));
+        for (char& c : name)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (!name.empty() && name != "xcb" && name.rfind("wayland", 0) != 0)
+            return false;
+        p += end ? n + 1 : n;
+    }
+    return true;
+}
+
+} // namespace
+
+const char* missingDisplay(const Desktop& desktop)
+{
+    if (given(desktop.display) || given(desktop.waylandDisplay))
+        return nullptr;
+    if (given(desktop.qtQpaPlatform) && !onlyDisplayPlatforms(desktop.qtQpaPlatform))
+        return nullptr;
+    return "veltrix: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+           "Veltrix needs a graphical desktop, X11 or Wayland.";
+}
+
 #ifdef VELTRIX_FONTCONFIG
 
 namespace {

@@ -74,6 +74,12 @@ void noSessionBusStarted();
 std::vector<std::string> toolkitArguments(int argc, const char* const* argv,
                                           const Desktop& desktop);
 
+// The one line that the program prints, and ends with, where it has no
+// display to open a window on: neither an X server (DISPLAY) nor a Wayland
+// compositor (WAYLAND_DISPLAY), and no other platform chosen in
+// QT_QPA_PLATFORM. The toolkit itself would abort. Null where there is one.
+const char* missingDisplay(const Desktop& desktop);
+
 // fontconfig's configuration as FcInit would make it, with its fonts: the
 // configuration file (FONTCONFIG_FILE, or fonts.conf) and everything it
 // includes. FcInit also reads the sample files of conf.avail, which only

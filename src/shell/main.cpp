@@ -8,6 +8,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ int main(int argc, char* argv[])
     // and nowhere else, and no session bus is started for them.
     veltrix::shell::keepToTheDesktop();
     veltrix::shell::noSessionBusStarted();
+    // Without a display the toolkit aborts; the program says what is missing.
+    // (After the platform is kept to the desktop: what is left is the choice.)
+    if (const char* missing =
+            veltrix::shell::missingDisplay(veltrix::shell::desktopOfThisProcess())) {
+        std::fprintf(stderr, "%s\n", missing);
+        return 1;
+    }
     // Before Qt's font database, which would otherwise start fontconfig the
     // long way.
     veltrix::shell::setUpFontconfig();

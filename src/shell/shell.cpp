@@ -3,6 +3,8 @@
 
 #include "shell/shell.h"
 
+#include "ui/native_window.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -71,6 +73,14 @@ void Shell::start()
     menu_ = new MenuWindow;
     connect(menu_, &MenuWindow::openTin, this, &Shell::openTin);
     connect(menu_, &MenuWindow::openIntersection, this, &Shell::openIntersection);
+    // While the menu is open, it leads to the calculators. Once it is closed
+    // nothing does but the desktop: each open calculator gets its taskbar
+    // and window-switcher entry, and can be minimised.
+    connect(menu_, &QObject::destroyed, this, [this] {
+        for (QWidget* w : {static_cast<QWidget*>(tin_), static_cast<QWidget*>(intersection_)})
+            if (w)
+                ui::native::listInTaskbar(w);
+    });
     track(menu_);
     centre(menu_);
     present(menu_);

@@ -21,6 +21,9 @@ public:
     ~Shell() override;
 
     // Creates the start menu, centred, and shows it. Nothing else opens.
+    // While the menu is open it leads to the calculators, which have no
+    // taskbar entry; once it is closed, each open calculator has one, and
+    // the window manager may minimise it.
     void start();
 
     // Opening a window creates it in its initial state, centred, if it is not

@@ -95,8 +95,7 @@ void Controls::add(std::span<const Control> table)
             field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             field->setReadOnly(c.kind == Kind::ResultField);
             applyLook(field, look, QPalette::Base);
-            if (c.kind == Kind::ResultField)
-                showWhole(field);
+            showWhole(field);
             w = field;
             break;
         }

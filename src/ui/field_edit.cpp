@@ -17,12 +17,35 @@
 namespace veltrix::ui {
 namespace {
 
-// What a field does with a character: keeps it, keeps a blank in its place
-// or drops it.
-enum class Keep { As, Blank, Drop };
+// What a field does with a character: keeps it, keeps a blank or its ASCII
+// form in its place, or drops it.
+enum class Keep { As, Blank, Ascii, Drop };
+
+// The ASCII form of a character that looks like a character of a number but
+// is another one: the minus sign of typeset text (U+2212) and the full-width
+// digits, signs and full stop of East Asian text. None for any other.
+char16_t asciiForm(char32_t c)
+{
+    if (c == U'\u2212')
+        return u'-';
+    if (c >= U'\uff10' && c <= U'\uff19')
+        return char16_t(u'0' + (c - U'\uff10'));
+    switch (c) {
+    case U'\uff0b':
+        return u'+';
+    case U'\uff0d':
+        return u'-';
+    case U'\uff0e':
+        return u'.';
+    default:
+        return 0;
+    }
+}
 
 Keep keep(char32_t c)
 {
+    if (asciiForm(c))
+        return Keep::Ascii;
     switch (QChar::category(c)) {
     case QChar::Other_Control:
     case QChar::Other_Format:
@@ -115,6 +138,9 @@ QString fieldText(QStringView text, qsizetype* pos)
             break;
         case Keep::Blank:
             kept.append(u' ');
+            break;
+        case Keep::Ascii:
+            kept.append(QChar(asciiForm(c)));
             break;
         case Keep::Drop:
             break;

@@ -19,9 +19,12 @@ inline constexpr int kFieldCapacity = std::numeric_limits<int>::max();
 // What a field keeps of a text typed or pasted into it: control characters,
 // invisible format characters (zero-width spaces and joiners, bidirectional
 // controls, the byte order mark) and line and paragraph separators are
-// dropped, and every other kind of space (no-break, figure, ideographic...)
-// becomes a blank. When pos is given, a position in the text, it is moved to
-// the same place in what is kept.
+// dropped, every other kind of space (no-break, figure, ideographic...)
+// becomes a blank, and the minus sign (U+2212) and the full-width digits,
+// plus and minus signs and full stop become their ASCII forms. (The
+// full-width comma stays: like the comma, it ends a number.) When pos is
+// given, a position in the text, it is moved to the same place in what is
+// kept.
 QString fieldText(QStringView text, qsizetype* pos = nullptr);
 
 // The number around a position of a field's text, as a double-click selects

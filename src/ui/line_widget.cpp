@@ -3,6 +3,8 @@
 
 #include "ui/line_widget.h"
 
+#include "ui/palette.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -27,7 +29,8 @@ LineWidget::LineWidget(QWidget* parent, const Line& line)
 void LineWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::FlatCap));
+    const QColor colour = readableOn(colour_, backgroundBehind(this), kLineContrast);
+    p.setPen(QPen(colour, width_, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(from_, to_);
 }
 

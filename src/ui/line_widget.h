@@ -13,7 +13,8 @@
 namespace veltrix::ui {
 
 // A straight line of a colour and width, drawn over its container's
-// background; it takes no input.
+// background, lightened where that background is dark (readableOn); it
+// takes no input.
 class LineWidget : public QWidget {
     Q_OBJECT
 public:

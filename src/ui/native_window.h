@@ -15,6 +15,13 @@ namespace veltrix::ui::native {
 // shown again, it has none. Call before the window is first shown.
 void skipTaskbar(QWidget* window);
 
+// Gives a window that skipTaskbar left out its taskbar and pager entries for
+// good, and lets the window manager minimise it: without a minimise
+// function a window manager offers no key or menu entry for it (the TIN
+// window has a close button only), and some offer none to a window left out
+// of the taskbar. The window asks for no minimise button of its own.
+void listInTaskbar(QWidget* window);
+
 // Leaves the title bar without text. (Qt writes the program's name into the
 // title of a window whose title is empty.) Call before the window is first
 // shown.

@@ -7,6 +7,8 @@ namespace veltrix::ui::native {
 
 void skipTaskbar(QWidget*) {}
 
+void listInTaskbar(QWidget*) {}
+
 void clearTitle(QWidget*) {}
 
 } // namespace veltrix::ui::native

@@ -70,6 +70,41 @@ void requestSkipStates(xcb_connection_t* c, xcb_window_t id, bool skip)
     xcb_flush(c);
 }
 
+// The object that keeps a window's skip states while the window is shown;
+// without it they are not restored.
+constexpr const char* kSkipRule = "veltrix-skip-taskbar";
+
+// The Motif window-manager hints: flags, functions, decorations, input mode
+// and status; the functions are those allowed, or with MWM_FUNC_ALL those
+// not allowed.
+constexpr std::uint32_t kMwmHintsFunctions = 1;
+constexpr std::uint32_t kMwmFuncAll = 1;
+constexpr std::uint32_t kMwmFuncMinimize = 8;
+
+// Adds the minimise function to the window's Motif hints, leaving its
+// decorations as they are.
+void allowMinimising(xcb_connection_t* c, xcb_window_t id)
+{
+    const auto a = atoms(c, {"_MOTIF_WM_HINTS"});
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, a[0], a[0], 0, 5), nullptr);
+    if (!reply)
+        return;
+    if (reply->format == 32 && xcb_get_property_value_length(reply) == 5 * 4) {
+        std::array<std::uint32_t, 5> hints;
+        std::memcpy(hints.data(), xcb_get_property_value(reply), sizeof hints);
+        if (hints[0] & kMwmHintsFunctions) {
+            if (hints[1] & kMwmFuncAll)
+                hints[1] &= ~kMwmFuncMinimize;
+            else
+                hints[1] |= kMwmFuncMinimize;
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, a[0], a[0], 32, 5, hints.data());
+            xcb_flush(c);
+        }
+    }
+    std::free(reply);
+}
+
 } // namespace
 
 void skipTaskbar(QWidget* window)
@@ -87,12 +122,25 @@ void skipTaskbar(QWidget* window)
 
     // Minimised by its own button, the window manager or the program, the
     // window is listed; restored, it is left out again.
-    QObject::connect(window->windowHandle(), &QWindow::windowStateChanged, window,
+    auto* rule = new QObject(window);
+    rule->setObjectName(QString::fromLatin1(kSkipRule));
+    QObject::connect(window->windowHandle(), &QWindow::windowStateChanged, rule,
                      [window](Qt::WindowState state) {
                          if (xcb_connection_t* now = x11Connection())
                              requestSkipStates(now, static_cast<xcb_window_t>(window->winId()),
                                                state != Qt::WindowMinimized);
                      });
+}
+
+void listInTaskbar(QWidget* window)
+{
+    delete window->findChild<QObject*>(QString::fromLatin1(kSkipRule), Qt::FindDirectChildrenOnly);
+    xcb_connection_t* c = x11Connection();
+    if (!c || !window->windowHandle())
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    allowMinimising(c, id);
+    requestSkipStates(c, id, false);
 }
 
 void clearTitle(QWidget* window)

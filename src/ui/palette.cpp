@@ -4,14 +4,18 @@
 #include "ui/palette.h"
 
 #include "ui/made_once.h"
+#include "ui/tab_control.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace veltrix::ui {
 
@@ -74,17 +78,93 @@ void follow(QWidget* control, std::function<void(QWidget*)> colour)
     new FollowDesktop(control, std::move(colour));
 }
 
-// The colours of a control of a look, made once for each look, role and
-// desktop palette of the control's kind.
+double luminance(const QColor& c)
+{
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The contrast of two colours, from 1 (the same) to 21 (black and white).
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+QColor readableOn(const QColor& given, const QColor& background, double ratio)
+{
+    const bool dark = contrast(Qt::white, background) > contrast(Qt::black, background);
+    if (!dark || contrast(given, background) >= ratio)
+        return given;
+    // Lightness raises every channel, and so the contrast on a dark
+    // background: the least lightness, in steps of the 8-bit channels, that
+    // reaches the ratio. White always does.
+    const float hue = given.hslHueF(), saturation = given.hslSaturationF();
+    int low = qRound(given.lightnessF() * 255), high = 255;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (contrast(QColor::fromHslF(hue, saturation, static_cast<float>(mid) / 255.0f),
+                     background) >= ratio)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return QColor::fromHslF(hue, saturation, static_cast<float>(high) / 255.0f).toRgb();
+}
+
+namespace {
+
+// The palette a control draws with once the desktop's palette has reached it
+// (a change of the desktop's palette reaches the controls in no set order):
+// the colours set on it and on its containers, over the desktop's.
+QPalette currentPalette(const QWidget* control)
+{
+    std::vector<const QWidget*> chain;
+    for (const QWidget* w = control; w; w = w->parentWidget())
+        chain.push_back(w);
+    QPalette p = QApplication::palette(control);
+    for (auto w = chain.rbegin(); w != chain.rend(); ++w)
+        p = (*w)->palette().resolve(p);
+    return p;
+}
+
+} // namespace
+
+QColor backgroundBehind(const QWidget* control)
+{
+    // The nearest that draws a background: a control or container that
+    // fills its own, a tab control's pane, or the window.
+    const QWidget* drawn = control;
+    while (!drawn->autoFillBackground() && !drawn->isWindow() &&
+           !qobject_cast<const TabControl*>(drawn) && drawn->parentWidget())
+        drawn = drawn->parentWidget();
+    const QPalette p = currentPalette(drawn);
+    if (const auto* tabs = qobject_cast<const TabControl*>(drawn))
+        return tabs->paneColour(p);
+    return p.color(QPalette::Active, QPalette::Window);
+}
+
+namespace {
+
+// The colours of a control of a look, made once for each look, role,
+// desktop palette of the control's kind and background behind it.
 QPalette palette(const Look& look, QPalette::ColorRole backgroundRole, const QWidget* control)
 {
     const QPalette desktop = QApplication::palette(control);
-    static MadeOnce<std::tuple<const Look*, int, qint64>, QPalette> made;
-    return made.get(std::make_tuple(&look, int(backgroundRole), desktop.cacheKey()), [&] {
+    // A colour the look gives stands on its own background or on the one
+    // behind the control.
+    const QRgb behind = look.text && !look.background ? backgroundBehind(control).rgb() : 0;
+    static MadeOnce<std::tuple<const Look*, int, qint64, QRgb>, QPalette> made;
+    return made.get(std::make_tuple(&look, int(backgroundRole), desktop.cacheKey(), behind), [&] {
         QPalette p; // nothing set: what is not set here is inherited
+        const QColor background = look.background ? color(*look.background) : QColor(behind);
         for (auto role : kTextRoles) {
             if (look.text)
-                p.setColor(role, color(*look.text));
+                p.setColor(role, readableOn(color(*look.text), background, kTextContrast));
             else if (look.background)
                 p.setColor(role, Qt::black);
             else

@@ -23,6 +23,22 @@ void applyColours(QWidget* w, const Look& look, QPalette::ColorRole backgroundRo
 // shares, so that the style's cached pictures of one face serve every window.
 QPalette shared(const QPalette& palette);
 
+// A colour that the layout gives, made readable on the background it stands
+// on: the colour itself, unless the background is dark (white stands out
+// from it more than black) and the colour stands out from it by less than
+// `ratio` (contrast as the Web Content Accessibility Guidelines define it,
+// from 1 to 21); then the same hue and saturation, lightened until it does.
+// Text needs 4.5:1 and lines 3:1. On a light background nothing changes.
+QColor readableOn(const QColor& given, const QColor& background, double ratio);
+inline constexpr double kTextContrast = 4.5;
+inline constexpr double kLineContrast = 3;
+
+// The colour a control stands on, where it fills no background of its own:
+// the background of the nearest container that fills its own, the pane of a
+// tab control, or the window's; as the desktop gives it or as a window sets
+// it.
+QColor backgroundBehind(const QWidget* control);
+
 // Gives a window or control a background colour of its own.
 void fillBackground(QWidget* w, const QColor& colour);
 // A caption on the desktop's button face, in the desktop's button text.

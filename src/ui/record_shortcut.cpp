@@ -3,8 +3,11 @@
 
 #include "ui/record_shortcut.h"
 
+#include "core/record.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QShortcut>
 #include <QWidget>
 
@@ -16,7 +19,11 @@ void copyRecordOnCtrlShiftC(QWidget* window, std::function<std::string()> record
 {
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window),
                      &QShortcut::activated, window, [record = std::move(record)] {
-                         QApplication::clipboard()->setText(QString::fromStdString(record()));
+                         const std::string text = record();
+                         auto* flavours = new QMimeData;
+                         flavours->setText(QString::fromStdString(text));
+                         flavours->setHtml(QString::fromStdString(recordHtml(text)));
+                         QApplication::clipboard()->setMimeData(flavours);
                      });
 }
 

@@ -12,8 +12,10 @@ class QWidget;
 namespace veltrix::ui {
 
 // Ctrl+Shift+C anywhere in the window puts the text that `record` makes on
-// the clipboard: the computation as the window shows it. Nothing in the
-// window changes.
+// the clipboard, the computation as the window shows it: as plain text, and
+// as the HTML table that recordHtml makes of it (core/record.h), which
+// spreadsheets paste with their numbers as numbers in any locale. Nothing in
+// the window changes.
 void copyRecordOnCtrlShiftC(QWidget* window, std::function<std::string()> record);
 
 } // namespace veltrix::ui

@@ -6,6 +6,8 @@
 #include "ui/accessible_container.h"
 #include "ui/tab_row.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
@@ -114,6 +116,22 @@ void TabControl::resizeEvent(QResizeEvent*)
         page->setGeometry(rect());
     // One row of tabs across the whole control, as wide as each other.
     bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+}
+
+QColor TabControl::paneColour(const QPalette& palette) const
+{
+    QImage pane(32, 32, QImage::Format_ARGB32_Premultiplied);
+    pane.fill(Qt::transparent);
+    QPainter p(&pane);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.palette = palette;
+    frame.shape = QTabBar::RoundedNorth;
+    frame.rect = pane.rect();
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+    p.end();
+    const QColor inside = pane.pixelColor(pane.width() / 2, pane.height() / 2);
+    return inside.alpha() == 255 ? inside : palette.color(QPalette::Window);
 }
 
 void TabControl::paintEvent(QPaintEvent*)

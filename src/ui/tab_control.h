@@ -27,6 +27,9 @@ public:
     int currentIndex() const;
     void setCurrentIndex(int index);
     QTabBar* tabBar() const;
+    // The colour that the style fills the pages' pane with in a palette:
+    // what the controls of a page stand on.
+    QColor paneColour(const QPalette& palette) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

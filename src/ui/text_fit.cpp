@@ -3,6 +3,7 @@
 
 #include "ui/text_fit.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,14 +38,17 @@ int textRoom(const QLineEdit* field)
 }
 
 // The font in which `text` takes at most `room` pixels: `normal` itself if it
-// fits, else the largest smaller size, in quarter points, that fits.
+// fits (or if no size could: more than eight characters to a pixel), else the
+// largest smaller size, in quarter points, that fits.
 QFont fittingFont(const QFont& normal, const QString& text, int room)
 {
     // As a field or a label lays it out: the text's width, rounded.
     const auto fits = [&](const QFont& f) {
         return qRound(QFontMetricsF(f).horizontalAdvance(text)) <= room;
     };
-    if (text.isEmpty() || fits(normal))
+    // No size shows more than a few characters to a pixel: a longer text (a
+    // long paste) keeps the normal font, without being measured.
+    if (text.isEmpty() || text.size() > 8 * qsizetype(qMax(room, 0)) || fits(normal))
         return normal;
     QFont f = normal;
     const qreal needed = QFontMetricsF(normal).horizontalAdvance(text);
@@ -68,14 +72,40 @@ void fitCaption(QLabel* label, int width)
         label->setFont(f);
 }
 
-void showWhole(QLineEdit* field)
-{
-    const QFont normal = field->font();
-    QObject::connect(field, &QLineEdit::textChanged, field, [field, normal](const QString& text) {
-        const QFont f = fittingFont(normal, text, textRoom(field));
-        if (f != field->font())
-            field->setFont(f);
-    });
-}
+namespace {
+
+// Keeps a field's text whole: fitted whenever it changes and whenever the
+// field takes or loses the focus.
+class WholeText final : public QObject {
+public:
+    explicit WholeText(QLineEdit* field) : QObject(field), field_(field), normal_(field->font())
+    {
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textChanged, this, &WholeText::fit);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const bool typing = field_->hasFocus() && !field_->isReadOnly();
+        const QFont f = typing ? normal_ : fittingFont(normal_, field_->text(), textRoom(field_));
+        if (f != field_->font())
+            field_->setFont(f);
+    }
+
+    QLineEdit* field_;
+    QFont normal_;
+};
+
+} // namespace
+
+void showWhole(QLineEdit* field) { new WholeText(field); }
 
 } // namespace veltrix::ui

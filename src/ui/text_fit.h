@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Text that shows whole: a caption or a result wider than its room is set in
-// a smaller font until every character shows, both by one rule: the font
-// itself if the text fits, else the largest smaller size, in quarter points,
-// that fits.
+// Text that shows whole: a caption or a field's text wider than its room is
+// set in a smaller font until every character shows, both by one rule: the
+// font itself if the text fits, else the largest smaller size, in quarter
+// points, that fits.
 #pragma once
 
 class QLabel;
@@ -17,9 +17,10 @@ namespace veltrix::ui {
 // shows whole.
 void fitCaption(QLabel* label, int width);
 
-// A read-only field whose text is wider than the field is drawn in a smaller
-// font, so that every character shows; a text that fits has the field's own
-// font.
+// A field whose text is wider than the field is drawn in a smaller font, so
+// that every character shows: a read-only field always, an input field while
+// it has no focus; with the focus an input field has its own font again, for
+// typing. A text that fits has the field's own font.
 void showWhole(QLineEdit* field);
 
 } // namespace veltrix::ui

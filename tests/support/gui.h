@@ -14,9 +14,11 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -26,7 +28,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -113,6 +118,66 @@ inline QStringList cutCaptions(QWidget* window)
                        QString::number(label->contentsRect().width()) + ")";
     }
     return cut;
+}
+
+// The first and the last column of an image in which anything is drawn on
+// its background (the colour that covers most of it); -1 where nothing is.
+inline std::pair<int, int> inkColumns(const QImage& image)
+{
+    std::map<QRgb, int> count;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++count[image.pixel(x, y)];
+    if (count.empty())
+        return {-1, -1};
+    const QRgb background = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
+                                return a.second < b.second;
+                            })->first;
+    const auto differs = [background](QRgb c) {
+        return std::abs(qRed(c) - qRed(background)) + std::abs(qGreen(c) - qGreen(background)) +
+                   std::abs(qBlue(c) - qBlue(background)) >
+               48;
+    };
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (differs(image.pixel(x, y))) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// The captions of a window that are drawn cut: narrower on the screen, in
+// device pixels, than the same text drawn without bounds in the label's
+// font, colours and alignment (a glyph cut at the label's edge).
+inline QStringList clippedCaptions(QWidget* window)
+{
+    QStringList clipped;
+    for (auto* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->frameWidth() > 0)
+            continue;
+        QImage shown = label->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        const QRect inside = label->contentsRect();
+        QImage unbounded((label->size() + QSize(200, 0)) * ratio, QImage::Format_RGB32);
+        unbounded.setDevicePixelRatio(ratio);
+        unbounded.fill(shown.pixel(0, 0));
+        QPainter p(&unbounded);
+        p.setFont(label->font());
+        p.setPen(label->palette().color(QPalette::WindowText));
+        p.drawText(inside.translated(100, 0), int(label->alignment()) | Qt::TextDontClip,
+                   label->text());
+        p.end();
+        const auto [a, b] = inkColumns(shown);
+        const auto [c, d] = inkColumns(unbounded);
+        if (b - a < d - c - 1)
+            clipped << label->text() +
+                           QString(" (%1 of %2 device pixels)").arg(b - a + 1).arg(d - c + 1);
+    }
+    return clipped;
 }
 
 // Where a control draws its text, in its own coordinates, or an empty
