@@ -3,14 +3,16 @@
 
 """What Orca, the screen reader of the Linux desktops, speaks of the program.
 
-Run inside its own D-Bus session (dbus-run-session) and X server (xvfb-run),
-with Debian's Python (the GLib bindings).
-It starts Orca as a blind surveyor's desktop would, with its default settings
-and its voice sent to no sound card (unless another Orca runs for this user:
-Orca then does not start), then the program, and works through the
-windows with the keyboard alone (XTest, through xdotool), reading what Orca
-speaks from its debug log. Each row names what a surveyor must hear; the
-first that is not heard fails the test, with what Orca said instead.
+Run inside a D-Bus session (dbus-run-session) and an X server (xvfb-run) of
+its own, with Debian's Python (the GLib bindings). As a blind surveyor's
+desktop would, it starts Orca with its default settings and its speech sent
+to no sound card, then the program, and works through the windows with the
+keyboard alone (XTest, through xdotool), reading what Orca speaks from its
+debug log. Each row names what a surveyor must hear; the first that is not
+heard fails the test, with what Orca said last.
+
+Orca runs once for a user: where another Orca runs already, this one cannot
+start.
 
 Arguments: the program, and where to keep a copy of Orca's log (optional).
 
@@ -169,6 +171,7 @@ class Desktop:
                               GLib.Variant("(a{ss})", (private,)), None,
                               Gio.DBusCallFlags.NONE, 5000, None)
         except GLib.Error as e:
+            shutil.rmtree(self.home, ignore_errors=True)
             skip_or_fail("no D-Bus session: " + e.message)
         self.env["QT_QPA_PLATFORM"] = "xcb"
         # Speech goes to the sound card "null": with no sound card at all the
@@ -419,6 +422,9 @@ def main():
 
         row("the angle at M after a forward intersection",
             lambda: tab_until(r"γωνία στο Μ read only text\.", r"89\.9999988896835\."))
+        # On past έξοδος into the row of tabs: on its open tab.
+        row("the row of tabs reached with Tab, on the open tab",
+            lambda: tab_until(r"ΕΜΠΡΟΣΘΟΤΟΜΙΑ page tab\.", most=2))
 
         def review(values):
             def check():
@@ -459,10 +465,12 @@ def main():
                     "Β= 300", "Γ= 100", "Γ= 200", "α= 129.162796031825", "β= 145.089702620712",
                     "γ= 125.747501245466"]))
 
-        # Ctrl+Tab and Ctrl+PgDn at once, past the forward intersection's tab.
+        # Ctrl+Tab and at once Ctrl+PgDn, past the forward intersection's tab,
+        # which shows for a moment.
         def side_tab():
-            since = desktop.keys("ctrl+Tab", "ctrl+Next")
+            since = desktop.keys("ctrl+Tab", "ctrl+Next", settle=False)
             log.hear(r"ΠΛΑΓΙΟΤΟΜΙΑ page tab\.", since=since)
+            log.settle(since)
         row("the tab's name after Ctrl+Tab and Ctrl+PgDn at once", side_tab)
 
         row("flat review of ΠΛΑΓΙΟΤΟΜΙΑ finds its fields",
