@@ -733,11 +733,9 @@ void GuiLooks::noControlCoversText_data()
     QTest::newRow("tin") << Window::Tin << 0 << QStringList();
     QTest::newRow("intersection, forward") << Window::Intersection << 0 << QStringList();
     QTest::newRow("intersection, side") << Window::Intersection << 1 << QStringList();
-    // A fault of the layout, left as it is for now: the results frame stands
-    // over the right edge of the data frame, which its frames, having no
-    // background, do not hide; the edge runs through "ΑΠΟΤΕΛΕΣΜΑΤΑ".
-    QTest::newRow("intersection, resection")
-        << Window::Intersection << 2 << QStringList{"Frame16 over Frame8"};
+    // The results frame stands over the right edge of the data frame, and
+    // hides it: it no longer runs through "ΑΠΟΤΕΛΕΣΜΑΤΑ".
+    QTest::newRow("intersection, resection") << Window::Intersection << 2 << QStringList();
 }
 
 void GuiLooks::noControlCoversText()

@@ -17,6 +17,8 @@ using namespace controls;
 // Frames and captions have no background of their own.
 const Look kDataFrame{.points = 9.75, .bold = true, .text = kBlue};
 const Look kResultsFrame{.points = 9.75, .bold = true, .text = kRed};
+// The resection's results frame stands over the right edge of its data frame.
+const Look kResultsFrameOver{.points = 9.75, .bold = true, .text = kRed, .opaque = true};
 const Look kSubFrame{.bold = true};
 const Look kComputeButton{.bold = true};
 const Look kPointLetter{.points = 12, .bold = true};
@@ -226,7 +228,7 @@ const Control kResection[] = {
     {Kind::Button,      RUN3,    Tab2,    488,  48, 113,  41, kCompute, &kComputeButton},
 
     // over the right edge of Frame16, so after it
-    {Kind::Frame,       Frame8,  Tab2,    416, 120, 185, 121, kResults, &kResultsFrame},
+    {Kind::Frame,       Frame8,  Tab2,    416, 120, 185, 121, kResults, &kResultsFrameOver},
     {Kind::Label,       {},      Frame8,   16,  40,   9,  17, "Χ", &kCoordinateLetter},
     {Kind::Label,       {},      Frame8,   24,  48,  25,  17, "Μ=", &kCaption},
     {Kind::ResultField, XXXM_B,  Frame8,   48,  48, 113,  19, "", &kResultField},

@@ -6,13 +6,13 @@
 #include "ui/accessible_container.h"
 #include "ui/field_edit.h"
 #include "ui/font.h"
+#include "ui/frame.h"
 #include "ui/line_widget.h"
 #include "ui/palette.h"
 #include "ui/result_label.h"
 #include "ui/text_fit.h"
 #include "ui/wrapping_button.h"
 
-#include <QGroupBox>
 #include <QLabel>
 
 namespace veltrix::ui {
@@ -107,7 +107,7 @@ void Controls::add(std::span<const Control> table)
             break;
         }
         case Kind::Frame: {
-            auto* frame = new QGroupBox(qs(c.caption), parent);
+            auto* frame = new Frame(qs(c.caption), parent, look.opaque);
             // Announced with its own caption, not with that of the frame around it.
             frame->setAccessibleName(frame->title());
             // The caption's colour; the controls inside set their own.

@@ -39,6 +39,9 @@ struct Look {
     std::optional<Rgb> background = std::nullopt; // label background, field base, button face
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool sunken = false; // a sunken border, for labels and pictures
+    // A frame that stands over another frame hides the part it covers (the
+    // other's edge) beneath its own face, drawn as what is behind them both.
+    bool opaque = false;
 };
 
 inline const Look kDefaultLook{};

@@ -284,6 +284,29 @@ inline QRectF inWindow(const QWidget* w, const QRectF& r)
     return shown;
 }
 
+// Whether `over` is drawn beneath the text of `text`, hidden: a control on
+// text's side, stacked above over's under the container they share, paints
+// its whole box (an opaque frame) after `over` has been drawn.
+inline bool hiddenBeneath(const QWidget* over, const QWidget* text)
+{
+    for (const QWidget* t = text; t && !t->isWindow(); t = t->parentWidget()) {
+        const QWidget* shared = t->parentWidget();
+        if (!shared || !shared->isAncestorOf(over))
+            continue;
+        const QWidget* o = over;
+        while (o->parentWidget() != shared)
+            o = o->parentWidget();
+        const QObjectList& stacked = shared->children(); // bottom to top
+        if (stacked.indexOf(const_cast<QWidget*>(t)) < stacked.indexOf(const_cast<QWidget*>(o)))
+            return false;
+        for (const QWidget* w = text; w; w = w == t ? nullptr : w->parentWidget())
+            if (w->testAttribute(Qt::WA_OpaquePaintEvent))
+                return true;
+        return false;
+    }
+    return false;
+}
+
 // The shown controls of a window that paint where another draws its text, as
 // "CONTROL over TEXT" (each by its name, or its text where it has none),
 // whichever of the two is drawn first: the text is lost beneath the control,
@@ -309,7 +332,8 @@ inline QStringList coveredTexts(QWidget* window)
         if (ink.isEmpty())
             continue;
         for (const QWidget* over : shown) {
-            if (over == text || over->isAncestorOf(text) || text->isAncestorOf(over))
+            if (over == text || over->isAncestorOf(text) || text->isAncestorOf(over) ||
+                hiddenBeneath(over, text))
                 continue;
             for (const QRectF& part : coverOf(over)) {
                 const QRectF both = inWindow(over, part) & ink;
