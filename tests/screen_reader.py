@@ -15,8 +15,10 @@ accessibility bus cannot be started here; under CI that is a failure too.
 """
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
@@ -34,10 +36,17 @@ def fail(what):
     sys.exit(1)
 
 
-def bus_can_start():
-    """Whether the session bus starts the accessibility bus (org.a11y.Bus)."""
+def bus_can_start(runtime):
+    """Whether the session bus starts the accessibility bus (org.a11y.Bus),
+    with its socket in a runtime directory of this test's own: else the path
+    is one for all the user's sessions, where another's bus could take over
+    this one."""
     try:
         session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                          "org.freedesktop.DBus", "UpdateActivationEnvironment",
+                          GLib.Variant("(a{ss})", ({"XDG_RUNTIME_DIR": runtime},)), None,
+                          Gio.DBusCallFlags.NONE, 5000, None)
         reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
                                   None, GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE,
                                   5000, None)
@@ -100,7 +109,16 @@ def text_of(node):
 
 
 def main():
-    if not bus_can_start():
+    runtime = tempfile.mkdtemp(prefix="veltrix-a11y-")
+    try:
+        return run(runtime)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def run(runtime):
+    os.environ["XDG_RUNTIME_DIR"] = runtime
+    if not bus_can_start(runtime):
         if os.environ.get("CI"):
             fail("the accessibility bus must start under CI")
         print("SKIP: no accessibility bus on this machine")
