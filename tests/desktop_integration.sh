@@ -75,10 +75,23 @@ if [ "$hardened" = hardened ]; then
     # Each of the program's own objects carries CET's marks instead (on x86
     # processors, which CET is for).
     if [ "$(uname -m)" = x86_64 ]; then
-        objects=$(find "$build/src" -name '*.o' -path '*/veltrix*.dir/*')
+        # The objects the program is linked from, as the build lists them:
+        # the members of each layer's library, and the program's own.
+        members=$root/objects
+        mkdir "$members"
+        while read -r kind name _; do
+            [ "$kind" = layer ] || continue
+            if [ -f "$build/src/lib$name.a" ]; then
+                mkdir "$members/$name"
+                (cd "$members/$name" && ar x "$build/src/lib$name.a")
+            elif [ -d "$build/src/CMakeFiles/$name.dir" ]; then
+                find "$build/src/CMakeFiles/$name.dir" -name '*.o' -exec cp --parents {} "$members" \;
+            fi
+        done <"$build/layers.txt"
+        objects=$(find "$members" -name '*.o' | sort)
         [ -n "$objects" ] || { echo "FAIL: no object of the program in $build/src"; exit 1; }
         unmarked=$(while read -r o; do
-            readelf -n "$o" | grep -q 'x86 feature: IBT, SHSTK' || echo "$o"
+            readelf -n "$o" | grep -q 'x86 feature: IBT, SHSTK' || echo "${o#"$members"/}"
         done <<<"$objects")
         [ -z "$unmarked" ] || { echo "FAIL: compiled without -fcf-protection:"; echo "$unmarked"; exit 1; }
         echo "the program's $(wc -l <<<"$objects") objects carry the IBT and SHSTK marks of -fcf-protection"
