@@ -38,9 +38,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using passfail::check;
+using passfail::until;
 using x11input::click;
 using x11program::shownWindows;
-using x11program::until;
 
 constexpr auto kWait = 20s;
 

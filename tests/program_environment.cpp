@@ -39,7 +39,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using passfail::check;
-using x11program::until;
+using passfail::until;
 
 constexpr auto kWait = 10s;
 

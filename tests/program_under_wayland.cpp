@@ -5,9 +5,12 @@
 // memory) and the built program on it, with no X server to fall back on, as
 // on a desktop that offers Wayland only. The start menu must come up on the
 // screen: weston's screenshooter takes pictures of the screen until one
-// shows the menu's client area, 536 x 483 pixels of its light yellow.
+// shows the menu's client area in its light yellow.
 //
 //   program_under_wayland WESTON SCREENSHOOTER PROGRAM
+#include "support/pass_fail.h"
+#include "window_geometry.h"
+
 #include <QImage>
 
 #include <signal.h>
@@ -31,27 +34,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-int failures = 0;
-int passes = 0;
+using passfail::check;
+using passfail::until;
 
-bool check(bool ok, const std::string& what)
-{
-    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what.c_str());
-    (ok ? passes : failures)++;
-    return ok;
-}
-
-template <typename Condition>
-bool until(Condition condition, std::chrono::milliseconds within)
-{
-    const auto end = std::chrono::steady_clock::now() + within;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
-}
+// The start menu's client area.
+constexpr int kMenuWidth = veltrix::geometry::menu::kClientArea.w;
+constexpr int kMenuHeight = veltrix::geometry::menu::kClientArea.h;
 
 // Starts a program with its output in a file; the environment is changed
 // for it alone.
@@ -153,12 +141,12 @@ int main(int argc, char* argv[])
     const auto end = [&](int status) {
         stop(program);
         stop(weston);
-        if (failures > 0) {
+        if (passfail::failures > 0) {
             show(runtime / "weston.log", "weston");
             show(runtime / "veltrix.log", "the program");
         }
         fs::remove_all(runtime);
-        std::printf("%d passed, %d failed\n", passes, failures);
+        passfail::summary();
         return status;
     };
     if (!check(until([&] { return fs::exists(runtime / socket) || !running(weston); }, 20s) &&
@@ -193,13 +181,13 @@ int main(int argc, char* argv[])
                     menu = lightYellow(screen);
                 fs::remove(shot.path());
             }
-            return menu.width == 536 && menu.height == 483;
+            return menu.width == kMenuWidth && menu.height == kMenuHeight;
         },
         20s);
     check(running(program), "the program runs natively on Wayland, without an X server");
-    check(seen && menu.width == 536 && menu.height == 483 && menu.pixels > 100'000,
+    check(seen && menu.width == kMenuWidth && menu.height == kMenuHeight && menu.pixels > 100'000,
           "the start menu is on the screen: " + std::to_string(menu.width) + " x " +
               std::to_string(menu.height) + " of its light yellow, " + std::to_string(menu.pixels) +
               " pixels");
-    return end(failures == 0 ? 0 : 1);
+    return end(passfail::failures == 0 ? 0 : 1);
 }

@@ -43,9 +43,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using passfail::check;
+using passfail::until;
 using x11program::property;
 using x11program::stop;
-using x11program::until;
 
 // Long enough for a loaded machine; a window manager answers in milliseconds.
 constexpr auto kWait = 10s;

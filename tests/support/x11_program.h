@@ -108,20 +108,6 @@ inline std::vector<unsigned long> property(Display* d, Window w, const char* nam
     return out;
 }
 
-// Whether the condition comes true within the time given, looked at every few
-// milliseconds.
-template <typename Condition>
-bool until(Condition condition, std::chrono::milliseconds within)
-{
-    const auto end = std::chrono::steady_clock::now() + within;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
 // Sends WM_DELETE_WINDOW, the close button's message.
 inline void closeWindow(Display* d, Window w)
 {
