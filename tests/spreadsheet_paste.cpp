@@ -13,6 +13,7 @@
 #include "intersection/commands.h"
 #include "intersection/main_form_controls.h"
 #include "shell/numtext.h"
+#include "shell/spreadsheet_number.h"
 #include "support/windows.h"
 #include "tin/elevation.h"
 #include "tin/tin_controls.h"
@@ -200,7 +201,7 @@ void SpreadsheetPaste::initTestCase()
     for (const Example& e : examples_) {
         QFile f(dir_.filePath(QString(e.name) + ".html"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(recordHtml(e.record).c_str());
+        f.write(recordHtml(e.record, numtext::spreadsheetNumber).c_str());
         files << f.fileName();
     }
     // A table as plain as a text paste: what a locale does to bare numbers.

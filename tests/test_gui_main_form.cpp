@@ -8,6 +8,7 @@
 #include "intersection/main_form_controls.h"
 #include "shell/menu_controls.h"
 #include "shell/shell.h"
+#include "shell/spreadsheet_number.h"
 #include "support/gui.h"
 #include "support/names.h"
 #include "support/windows.h"
@@ -821,7 +822,8 @@ void GuiMainForm::recordAsTextAndAsTable()
     const QString text = copied->text();
     QVERIFY(text.startsWith("ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ\nΧ του Α\t412345.678\n"));
     QVERIFY(text.contains("\nγωνία μ\t7.50 m\n"));
-    QCOMPARE(copied->html(), QString::fromStdString(recordHtml(text.toStdString())));
+    QCOMPARE(copied->html(),
+             QString::fromStdString(recordHtml(text.toStdString(), numtext::spreadsheetNumber)));
     QVERIFY(copied->html().contains(
         R"(<td sdval="412345.678" sdnum="1033;" x:num="412345.678">412345.678</td>)"));
     QVERIFY(copied->html().contains(

@@ -7,6 +7,7 @@
 #include "core/record.h"
 #include "intersection/commands.h"
 #include "intersection/main_form_controls.h"
+#include "shell/spreadsheet_number.h"
 #include "support/windows.h"
 #include "tin/elevation.h"
 #include "tin/tin_controls.h"
@@ -229,7 +230,7 @@ void Records::spreadsheetNumbers()
 {
     QFETCH(QString, text);
     QFETCH(QString, value);
-    const std::optional<std::string> number = spreadsheetNumber(text.toStdString());
+    const std::optional<std::string> number = numtext::spreadsheetNumber(text.toStdString());
     QCOMPARE(number.has_value(), !value.isNull());
     if (number)
         QCOMPARE(QString::fromStdString(*number), value);
@@ -244,7 +245,8 @@ void Records::htmlTable()
                                         "γωνία μ\t60 g\n"
                                         "σφάλμα ΔΧ\t2.5E-07\n"
                                         "Υ του Α\t1  000 \n"
-                                        "Χ του Β\t\n");
+                                        "Χ του Β\t\n",
+                                        numtext::spreadsheetNumber);
     const QString text = R"(<td sdnum="1033;0;@" style="mso-number-format:'\@'">)";
     const QStringList rows{
         "<tr>" + text + "ΥΠΟΛΟΓΙΣΜΟΣ &amp; &lt;Α&gt;</td></tr>",

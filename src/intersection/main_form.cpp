@@ -7,6 +7,7 @@
 #include "intersection/main_form_controls.h"
 #include "intersection/main_form_layout.h"
 #include "shell/numtext.h"
+#include "shell/spreadsheet_number.h"
 #include "ui/art.h"
 #include "ui/native_window.h"
 #include "ui/record_shortcut.h"
@@ -156,10 +157,14 @@ MainForm::MainForm(QWidget* parent)
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 
     // The record of the tab that is shown.
-    copyRecordOnCtrlShiftC(this, [this] {
-        std::string (*const records[])(const Form&) = {forwardRecord, sideRecord, resectionRecord};
-        return records[tabs_->currentIndex()](form_);
-    });
+    copyRecordOnCtrlShiftC(
+        this,
+        [this] {
+            std::string (*const records[])(const Form&) = {forwardRecord, sideRecord,
+                                                           resectionRecord};
+            return records[tabs_->currentIndex()](form_);
+        },
+        numtext::spreadsheetNumber);
 
     controls_.find(XXA_B)->setFocus();
     native::clearTitle(this);

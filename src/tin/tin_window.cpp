@@ -3,6 +3,7 @@
 
 #include "tin/tin_window.h"
 
+#include "shell/spreadsheet_number.h"
 #include "tin/elevation.h"
 #include "tin/tin_controls.h"
 #include "ui/message_box.h"
@@ -132,7 +133,8 @@ TinWindow::TinWindow(QWidget* parent)
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(aboutButton, &QPushButton::clicked, this,
             [this] { showMessage(this, kProgramTitle, QString::fromUtf8(kAboutText), false); });
-    copyRecordOnCtrlShiftC(this, [this] { return record(form_); });
+    copyRecordOnCtrlShiftC(
+        this, [this] { return record(form_); }, numtext::spreadsheetNumber);
 
     native::skipTaskbar(this);
 }

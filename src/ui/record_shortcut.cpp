@@ -15,14 +15,14 @@
 
 namespace veltrix::ui {
 
-void copyRecordOnCtrlShiftC(QWidget* window, std::function<std::string()> record)
+void copyRecordOnCtrlShiftC(QWidget* window, std::function<std::string()> record, CellNumber number)
 {
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window),
-                     &QShortcut::activated, window, [record = std::move(record)] {
+                     &QShortcut::activated, window, [record = std::move(record), number] {
                          const std::string text = record();
                          auto* flavours = new QMimeData;
                          flavours->setText(QString::fromStdString(text));
-                         flavours->setHtml(QString::fromStdString(recordHtml(text)));
+                         flavours->setHtml(QString::fromStdString(recordHtml(text, number)));
                          QApplication::clipboard()->setMimeData(flavours);
                      });
 }
