@@ -7,8 +7,8 @@
 // with (CTest runs it at 96 dpi and at 192 dpi, a pixel ratio of 2, as a
 // desktop at Xft.dpi 192 gives).
 #include "shell/app.h"
-#include "shell/shell.h"
 #include "support/gui.h"
+#include "support/open_windows.h"
 #include "tin/tin_controls.h"
 
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <memory>
 
 using namespace veltrix;
+using testsupport::Window;
 
 class GuiCaptions : public QObject {
     Q_OBJECT
@@ -30,36 +31,29 @@ private slots:
     void tinHeadingShowsWhole();
 
 private:
-    QWidget* windowOf(int which) const
-    {
-        QWidget* windows[] = {shell_->menu(), shell_->tin(), shell_->intersection()};
-        return windows[which];
-    }
-    std::unique_ptr<shell::Shell> shell_;
+    std::unique_ptr<testsupport::OpenWindows> windows_;
 };
 
 void GuiCaptions::init()
 {
-    shell_ = std::make_unique<shell::Shell>();
-    shell_->start();
-    shell_->openTin();
-    shell_->openIntersection();
+    windows_ = std::make_unique<testsupport::OpenWindows>();
+    QVERIFY(windows_->opened());
 }
 
-void GuiCaptions::cleanup() { shell_.reset(); }
+void GuiCaptions::cleanup() { windows_.reset(); }
 
 void GuiCaptions::captionsShowWhole_data()
 {
-    QTest::addColumn<int>("window");
-    QTest::newRow("start menu") << 0;
-    QTest::newRow("TIN window") << 1;
-    QTest::newRow("intersection window") << 2;
+    QTest::addColumn<Window>("window");
+    QTest::newRow("start menu") << Window::Menu;
+    QTest::newRow("TIN window") << Window::Tin;
+    QTest::newRow("intersection window") << Window::Intersection;
 }
 
 void GuiCaptions::captionsShowWhole()
 {
-    QFETCH(int, window);
-    QWidget* w = windowOf(window);
+    QFETCH(Window, window);
+    QWidget* w = windows_->window(window);
     QVERIFY(w);
     QCOMPARE(testsupport::clippedCaptions(w), QStringList());
     QCOMPARE(testsupport::cutCaptions(w), QStringList());
@@ -69,7 +63,7 @@ void GuiCaptions::tinHeadingShowsWhole()
 {
     // Its font, Liberation Sans for "MS Sans Serif" at 18 points, is wider
     // than its label: it is set smaller, until its final Ν shows.
-    auto* heading = shell_->tin()->controls().get<QLabel>(tin::controls::Label18);
+    auto* heading = windows_->controls(Window::Tin).get<QLabel>(tin::controls::Label18);
     QVERIFY(heading);
     QCOMPARE(heading->text(), QString("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ"));
     QVERIFY(heading->font().pointSizeF() < 18);
@@ -77,7 +71,7 @@ void GuiCaptions::tinHeadingShowsWhole()
     const qreal ratio = heading->devicePixelRatioF();
     QVERIFY2(last < qRound(heading->contentsRect().right() * ratio),
              qPrintable(QString("ink to %1 of %2").arg(last).arg(heading->width() * ratio)));
-    QCOMPARE(testsupport::clippedCaptions(shell_->tin()), QStringList());
+    QCOMPARE(testsupport::clippedCaptions(windows_->window(Window::Tin)), QStringList());
 }
 
 // As the program starts: fontconfig before the application, then the style

@@ -765,13 +765,19 @@ void GuiLooks::themeFontChangesNothingDrawn()
     // row included: a theme's font of 20 points changes no pixel.
     QFETCH(bool, openedUnderTheme);
     const auto about = [this] { controls(Window::Menu).get<QPushButton>(mc::Command4)->click(); };
-    const Window windows[] = {Window::Menu, Window::Tin, Window::Intersection};
-    std::vector<std::vector<QImage>> before;
-    for (Window w : windows) {
-        windowOf(w)->show();
-        QVERIFY(QTest::qWaitForWindowExposed(windowOf(w)));
-        before.push_back(drawn(windowOf(w)));
-    }
+    // What each window draws, shown; nothing if one is not shown.
+    const auto drawWindows = [this] {
+        std::vector<std::vector<QImage>> pictures;
+        for (Window w : {Window::Menu, Window::Tin, Window::Intersection}) {
+            windowOf(w)->show();
+            if (!QTest::qWaitForWindowExposed(windowOf(w)))
+                return std::vector<std::vector<QImage>>{};
+            pictures.push_back(drawn(windowOf(w)));
+        }
+        return pictures;
+    };
+    const std::vector<std::vector<QImage>> before = drawWindows();
+    QCOMPARE(before.size(), std::size_t(3));
     const QImage boxBefore = drawnBox(about);
     QVERIFY(!boxBefore.isNull());
 
@@ -782,16 +788,12 @@ void GuiLooks::themeFontChangesNothingDrawn()
         init();
     }
     QApplication::processEvents();
-    std::vector<std::vector<QImage>> after;
-    for (Window w : windows) {
-        windowOf(w)->show();
-        QVERIFY(QTest::qWaitForWindowExposed(windowOf(w)));
-        after.push_back(drawn(windowOf(w)));
-    }
+    const std::vector<std::vector<QImage>> after = drawWindows();
     const QImage boxAfter = drawnBox(about);
     const QFont tabs = windows_->shell().intersection()->tabs()->tabBar()->font();
     // The program's own font again, for the tests that follow.
     QApplication::setFont(own);
+    QCOMPARE(after.size(), before.size());
 
     const char* names[] = {"start menu", "TIN window", "intersection window"};
     for (std::size_t w = 0; w < before.size(); ++w)

@@ -38,6 +38,21 @@ bool isPlatform(std::string_view name, std::string_view wanted)
            });
 }
 
+// The platform names of a QT_QPA_PLATFORM list, as the toolkit reads it:
+// separated by ';', empty ones skipped.
+std::vector<std::string_view> platformNames(std::string_view list)
+{
+    std::vector<std::string_view> names;
+    std::size_t from = 0;
+    while (from <= list.size()) {
+        const std::size_t end = std::min(list.find(';', from), list.size());
+        if (end > from)
+            names.push_back(list.substr(from, end - from));
+        from = end + 1;
+    }
+    return names;
+}
+
 } // namespace
 
 Desktop desktopOfThisProcess()
@@ -52,21 +67,11 @@ bool desktopPlatform(const Desktop& desktop)
     if (!given(desktop.qtQpaPlatform))
         return false;
     const bool offscreen = same(desktop.testPlatform, "offscreen");
-    const std::string_view value = desktop.qtQpaPlatform;
-    bool any = false;
-    std::size_t from = 0;
-    while (from <= value.size()) {
-        const std::size_t end = std::min(value.find(';', from), value.size());
-        const std::string_view name = value.substr(from, end - from);
-        from = end + 1;
-        if (name.empty())
-            continue;
-        if (!isPlatform(name, "xcb") && !isPlatform(name, "wayland") &&
-            !isPlatform(name, "wayland-egl") && !(offscreen && isPlatform(name, "offscreen")))
-            return false;
-        any = true;
-    }
-    return any;
+    const std::vector<std::string_view> names = platformNames(desktop.qtQpaPlatform);
+    return !names.empty() && std::all_of(names.begin(), names.end(), [&](std::string_view name) {
+        return isPlatform(name, "xcb") || isPlatform(name, "wayland") ||
+               isPlatform(name, "wayland-egl") || (offscreen && isPlatform(name, "offscreen"));
+    });
 }
 
 std::string ignoredLine(const char* variable, const char* value, const char* why)
@@ -138,17 +143,13 @@ namespace {
 // display.
 bool onlyDisplayPlatforms(const char* list)
 {
-    for (const char* p = list; *p;) {
-        const char* end = std::strchr(p, ';');
-        const std::size_t n = end ? std::size_t(end - p) : std::strlen(p);
-        std::string name(p, std::min(n, std::strcspn(p, ":")));
-        for (char& c : name)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
-        if (!name.empty() && name != "xcb" && name.rfind("wayland", 0) != 0)
-            return false;
-        p += end ? n + 1 : n;
-    }
-    return true;
+    const std::vector<std::string_view> names = platformNames(list);
+    return std::all_of(names.begin(), names.end(), [](std::string_view name) {
+        name = name.substr(0, name.find(':'));
+        const std::string_view wayland = "wayland";
+        return name.empty() || isPlatform(name, "xcb") ||
+               isPlatform(name.substr(0, wayland.size()), wayland);
+    });
 }
 
 } // namespace

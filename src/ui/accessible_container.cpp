@@ -3,6 +3,7 @@
 
 #include "ui/accessible_container.h"
 
+#include "ui/accessible_part.h"
 #include "ui/line_widget.h"
 #include "ui/tab_control.h"
 
@@ -79,11 +80,7 @@ QAccessibleInterface* accessibleContainer(const QString& className, QObject* obj
 
 } // namespace
 
-void useAccessibleContainers()
-{
-    static const bool installed = (QAccessible::installFactory(accessibleContainer), true);
-    Q_UNUSED(installed);
-}
+void useAccessibleContainers() { useAccessibleFactory<accessibleContainer>(); }
 
 bool presentedToScreenReaders(const QWidget* widget)
 {

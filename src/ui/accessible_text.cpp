@@ -3,6 +3,7 @@
 
 #include "ui/accessible_text.h"
 
+#include "ui/accessible_part.h"
 #include "ui/field_edit.h"
 
 #include <QAccessible>
@@ -131,10 +132,7 @@ QString textAttributes(int characterCount, int* start, int* end)
 
 QAccessibleInterface* accessibleField(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(FieldEdit::staticMetaObject.className()))
-        if (auto* field = qobject_cast<FieldEdit*>(object))
-            return new AccessibleField(field);
-    return nullptr;
+    return accessibleFor<FieldEdit, AccessibleField>(className, object);
 }
 
 } // namespace veltrix::ui

@@ -3,9 +3,7 @@
 
 #include "ui/announcement.h"
 
-#include <QPointer>
-#include <QWidget>
-#include <QWindow>
+#include "ui/accessible_part.h"
 
 namespace veltrix::ui {
 namespace {
@@ -13,21 +11,11 @@ namespace {
 // The notification: a child of the window for a screen reader that asks it
 // for its parent, but none of the window's controls, so that nobody meets it
 // when going through them.
-class AccessibleNotification final : public QAccessibleInterface {
+class AccessibleNotification final : public AccessiblePart {
 public:
-    explicit AccessibleNotification(QWidget* window) : window_(window) {}
+    explicit AccessibleNotification(QWidget* window) : AccessiblePart(window) {}
 
-    bool isValid() const override { return window_; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(window_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    bool isValid() const override { return owner(); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -37,7 +25,6 @@ public:
             return text_;
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
@@ -49,7 +36,6 @@ public:
     }
 
 private:
-    QPointer<QWidget> window_;
     QString title_, text_;
 };
 

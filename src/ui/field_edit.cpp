@@ -3,6 +3,7 @@
 
 #include "ui/field_edit.h"
 
+#include "ui/accessible_part.h"
 #include "ui/accessible_text.h"
 
 #include <QAccessible>
@@ -193,8 +194,7 @@ bool isKeypadDecimal(Qt::KeyboardModifiers modifiers, const QString& text)
 
 FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent)
 {
-    static const bool installed = (QAccessible::installFactory(accessibleField), true);
-    Q_UNUSED(installed);
+    useAccessibleFactory<accessibleField>();
     setMaxLength(kFieldCapacity);
     setValidator(new KeptText(this));
 }

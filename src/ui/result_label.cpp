@@ -3,6 +3,7 @@
 
 #include "ui/result_label.h"
 
+#include "ui/accessible_part.h"
 #include "ui/accessible_text.h"
 
 #include <QAccessible>
@@ -101,20 +102,11 @@ private:
     QString value() const { return label()->text(); }
 };
 
-QAccessibleInterface* accessibleResultLabel(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(ResultLabel::staticMetaObject.className()))
-        if (auto* label = qobject_cast<ResultLabel*>(object))
-            return new AccessibleResultLabel(label);
-    return nullptr;
-}
-
 } // namespace
 
 ResultLabel::ResultLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
-    static const bool installed = (QAccessible::installFactory(accessibleResultLabel), true);
-    Q_UNUSED(installed);
+    useAccessibleFactory<accessibleFor<ResultLabel, AccessibleResultLabel>>();
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A Tab stop as well, so that the keyboard reaches the value; the focus
     // shows nothing on it.

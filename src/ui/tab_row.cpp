@@ -3,9 +3,9 @@
 
 #include "ui/tab_row.h"
 
-#include <QAccessible>
+#include "ui/accessible_part.h"
+
 #include <QAccessibleWidget>
-#include <QPointer>
 
 #include <map>
 
@@ -13,9 +13,9 @@ namespace veltrix::ui {
 namespace {
 
 // One tab of the row. It has no widget of its own: the row answers for it.
-class AccessibleTab final : public QAccessibleInterface, public QAccessibleActionInterface {
+class AccessibleTab final : public AccessiblePart, public QAccessibleActionInterface {
 public:
-    AccessibleTab(QTabBar* row, int index) : row_(row), index_(index) {}
+    AccessibleTab(QTabBar* row, int index) : AccessiblePart(row), index_(index) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -24,34 +24,23 @@ public:
         return nullptr;
     }
 
-    bool isValid() const override { return row_ && index_ < row_->count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return row_ ? row_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(row_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    bool isValid() const override { return row() && index_ < row()->count(); }
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !isValid())
             return {};
-        QString caption = row_->tabText(index_);
+        QString caption = row()->tabText(index_);
         caption.remove(QLatin1Char('&'));
         return caption;
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const QRect r = row_->tabRect(index_);
-        return QRect(row_->mapToGlobal(r.topLeft()), r.size());
+        const QRect r = row()->tabRect(index_);
+        return QRect(row()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
 
@@ -62,13 +51,13 @@ public:
             s.invalid = true;
             return s;
         }
-        const bool current = index_ == row_->currentIndex();
+        const bool current = index_ == row()->currentIndex();
         s.focusable = true;
         s.selectable = true;
         s.selected = current;
-        s.focused = current && row_->hasFocus();
-        s.disabled = !row_->isTabEnabled(index_);
-        s.invisible = !row_->isVisible() || !row_->isTabVisible(index_);
+        s.focused = current && row()->hasFocus();
+        s.disabled = !row()->isTabEnabled(index_);
+        s.invisible = !row()->isVisible() || !row()->isTabVisible(index_);
         return s;
     }
 
@@ -78,13 +67,14 @@ public:
         if (!isValid() || (name != pressAction() && name != setFocusAction()))
             return;
         if (name == setFocusAction())
-            row_->setFocus(Qt::OtherFocusReason);
-        row_->setCurrentIndex(index_);
+            row()->setFocus(Qt::OtherFocusReason);
+        row()->setCurrentIndex(index_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<QTabBar> row_;
+    QTabBar* row() const { return static_cast<QTabBar*>(owner()); }
+
     int index_;
 };
 
@@ -138,20 +128,11 @@ private:
     mutable std::map<int, QAccessible::Id> tabs_;
 };
 
-QAccessibleInterface* accessibleTabRow(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(TabRow::staticMetaObject.className()))
-        if (auto* row = qobject_cast<TabRow*>(object))
-            return new AccessibleTabRow(row);
-    return nullptr;
-}
-
 } // namespace
 
 TabRow::TabRow(QWidget* parent) : QTabBar(parent)
 {
-    static const bool installed = (QAccessible::installFactory(accessibleTabRow), true);
-    Q_UNUSED(installed);
+    useAccessibleFactory<accessibleFor<TabRow, AccessibleTabRow>>();
     connect(this, &QTabBar::currentChanged, this, &TabRow::tellSelection);
 }
 
