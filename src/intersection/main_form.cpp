@@ -230,11 +230,12 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
         // context menu.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         const QWidget* next = QApplication::focusWidget();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next &&
-            next->window() == this) {
-            auto* edit = static_cast<QLineEdit*>(watched);
+        // (A field taken apart loses the focus too, and is no line edit by
+        // then.)
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            next && next->window() == this)
             form_.setText(field->name, numtext::normalise(edit->text().toStdString()));
-        }
     }
     return false;
 }

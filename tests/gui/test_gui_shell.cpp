@@ -3,6 +3,7 @@
 
 // The start menu, the TIN elevation window and the program's lifecycle, on
 // Qt's offscreen platform.
+#include "intersection/main_form_controls.h"
 #include "shell/menu_controls.h"
 #include "shell/menu_window.h"
 #include "shell/shell.h"
@@ -27,6 +28,7 @@
 using namespace veltrix;
 namespace mc = veltrix::shell::controls;
 namespace tc = veltrix::tin::controls;
+namespace ic = veltrix::intersection::controls;
 using testsupport::activate;
 using testsupport::centred;
 using testsupport::MessageCatcher;
@@ -73,6 +75,8 @@ private slots:
     void programEndsWithItsLastWindow_data();
     void programEndsWithItsLastWindow();
     void calculatorsOutliveTheMenu();
+    void closingWithTheFocusInAField_data();
+    void closingWithTheFocusInAField();
 
     void tinWindow();
     void tinControls_data();
@@ -315,6 +319,48 @@ void GuiShell::calculatorsOutliveTheMenu()
     QCOMPARE(ended.count(), 0);
     tin->close();
     QTRY_COMPARE(ended.count(), 1);
+}
+
+void GuiShell::closingWithTheFocusInAField_data()
+{
+    QTest::addColumn<bool>("readOnly"); // the focus in a result field, else in an input
+    QTest::newRow("an input field") << false;
+    QTest::newRow("a result field") << true;
+}
+
+void GuiShell::closingWithTheFocusInAField()
+{
+    // Each calculator in turn, closed with the focus in a field holding a
+    // long text, again and again: the field loses the focus while its
+    // window is taken apart, and nothing may touch what is gone of it then.
+    QFETCH(bool, readOnly);
+    for (int cycle = 0; cycle < 60; ++cycle) {
+        const bool tin = cycle % 2 == 0;
+        QPointer<QWidget> w;
+        QLineEdit* f = nullptr;
+        if (tin) {
+            shell_->openTin();
+            w = shell_->tin();
+            f = field(shell_->tin(), readOnly ? 12 : 1);
+        } else {
+            shell_->openIntersection();
+            w = shell_->intersection();
+            const auto& c = shell_->intersection()->controls();
+            f = c.get<QLineEdit>(readOnly ? ic::XXM1_B : ic::XXA_B);
+        }
+        QVERIFY(activate(w));
+        f->setText("-4523456.78912345 and some more text");
+        f->setFocus(Qt::TabFocusReason);
+        QVERIFY(f->hasFocus());
+        // Closed by the title bar's button, the window is taken apart at
+        // once; on a desktop the news that it lost the focus comes later.
+        if (cycle % 4 < 2)
+            delete w.data();
+        else
+            w->close();
+        QTRY_VERIFY(w.isNull());
+    }
+    QCOMPARE(shell_->openWindows(), 1);
 }
 
 void GuiShell::tinWindow()

@@ -102,7 +102,7 @@ void Controls::add(std::span<const Control> table)
             field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             field->setReadOnly(c.kind == Kind::ResultField);
             applyLook(field, look, QPalette::Base);
-            showWhole(field);
+            field->setOwnFont(field->font(), kLeastPoints);
             w = field;
             break;
         }
