@@ -64,8 +64,18 @@ std::int64_t clampExponent(std::int64_t e)
     return e;
 }
 
-// The reading rule, step by step, for any text.
-double readAnyNumber(std::string_view text)
+bool onlyBlanks(std::string_view text)
+{
+    for (char c : text)
+        if (!isBlank(c))
+            return false;
+    return true;
+}
+
+// The reading rule, step by step, for any text; in `whole`, when given,
+// whether it read the whole text (nothing but blanks after the number, or a
+// text of blanks alone).
+double readAnyNumber(std::string_view text, bool* whole = nullptr)
 {
     Cursor in(text);
     bool negative = false;
@@ -110,8 +120,11 @@ double readAnyNumber(std::string_view text)
             break;
         }
     }
-    if (!anyDigit)
+    if (!anyDigit) {
+        if (whole)
+            *whole = onlyBlanks(text);
         return 0.0;
+    }
 
     // An exponent counts only when at least one digit follows the letter and
     // its sign; otherwise reading stops before the letter ("1e" reads 1).
@@ -136,6 +149,8 @@ double readAnyNumber(std::string_view text)
         else
             in.rewind(letter);
     }
+    if (whole)
+        *whole = in.peek() == '\0' && in.position() == text.size();
 
     const double zero = negative ? -0.0 : 0.0;
     const double largest =
@@ -183,6 +198,13 @@ double readNumber(std::string_view text)
             return value;
     }
     return readAnyNumber(text);
+}
+
+bool readsWhole(std::string_view text)
+{
+    bool whole = false;
+    (void)readAnyNumber(text, &whole);
+    return whole;
 }
 
 namespace {

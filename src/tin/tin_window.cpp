@@ -3,6 +3,7 @@
 
 #include "tin/tin_window.h"
 
+#include "core/numtext.h"
 #include "tin/elevation.h"
 #include "tin/tin_controls.h"
 #include "ui/layout/record_shortcut.h"
@@ -10,6 +11,8 @@
 #include "ui/native/native_window.h"
 #include "ui/widgets/message_box.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,7 +137,44 @@ TinWindow::TinWindow(QWidget* parent)
             [this] { showMessage(this, kProgramTitle, QString::fromUtf8(kAboutText), false); });
     copyRecordOnCtrlShiftC(this, [this] { return record(form_); });
 
+    for (ControlName input : kInputs)
+        controls_.find(input)->installEventFilter(this);
+
     native::skipTaskbar(this);
+}
+
+TinWindow::~TinWindow()
+{
+    // The fields lose the focus while the window is taken apart; nothing is
+    // to be rewritten then.
+    for (ControlName input : kInputs)
+        if (QWidget* w = controls_.find(input))
+            w->removeEventFilter(this);
+}
+
+// A field whose text the computation reads only in part ("12,5" reads as
+// 12) shows, once it is left, the number that the computation uses, as the
+// writing rule writes it. A text that is read whole stays as typed, and so
+// does an empty field. As in the intersection window, only when the focus
+// goes to another control of this window.
+bool TinWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit)
+        return false;
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    const QWidget* next = QApplication::focusWidget();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !next ||
+        next->window() != this)
+        return false;
+    const std::string text = edit->text().toStdString();
+    if (!numtext::readsWhole(text))
+        for (ControlName input : kInputs)
+            if (controls_.find(input) == edit)
+                form_.setText(input, numtext::normalise(text));
+    return false;
 }
 
 } // namespace veltrix::tin

@@ -16,7 +16,12 @@ class TinWindow : public QWidget {
 public:
     explicit TinWindow(QWidget* parent = nullptr);
 
+    ~TinWindow() override;
+
     const ui::Controls& controls() const { return controls_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ui::Controls controls_;

@@ -273,9 +273,24 @@ void GuiFields::whatAFieldShowsIsWhatItReads_data()
     // The mu field keeps its text as typed, less what is not seen.
     QTest::newRow("mu keeps its text") << Intersection << ic::MM_B << "\u202e7.50\u00a0g\u200b"
                                        << "7.50 g";
-    // The TIN window does not rewrite a field that is left.
+    // The TIN window rewrites a field that is left only where the
+    // computation reads a part of it: what it reads whole stays as typed.
     QTest::newRow("TIN X1, zero-width space") << Tin << tc::Text1 << "4\u200b12345.678"
                                               << "412345.678";
+    QTest::newRow("TIN X1, blanks") << Tin << tc::Text1 << " 412 345.678 "
+                                    << " 412 345.678 ";
+    QTest::newRow("TIN Y1, a leading point") << Tin << tc::Text2 << ".5"
+                                             << ".5";
+    QTest::newRow("TIN Z1, a decimal comma") << Tin << tc::Text3 << "12,5"
+                                             << "12";
+    QTest::newRow("TIN X2, a unit") << Tin << tc::Text4 << "412375.12 m"
+                                    << "412375.12";
+    QTest::newRow("TIN Y3, a second point") << Tin << tc::Text8 << "1.2.3"
+                                            << "1.2";
+    QTest::newRow("TIN X4, letters") << Tin << tc::Text10 << "abc"
+                                     << "0";
+    QTest::newRow("TIN Y4, an exponent") << Tin << tc::Text11 << "1e3"
+                                         << "1e3";
 }
 
 void GuiFields::whatAFieldShowsIsWhatItReads()

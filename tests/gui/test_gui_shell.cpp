@@ -12,6 +12,7 @@
 #include "tin/tin_controls.h"
 #include "tin/tin_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -82,6 +83,7 @@ private slots:
     void tinControls_data();
     void tinControls();
     void tinComputeAndClear();
+    void tinFieldShowsTheNumberUsed();
     void tinRefusal();
     void tinResultCannotBeTypedInto();
     void tinRecord();
@@ -452,12 +454,43 @@ void GuiShell::tinComputeAndClear()
     }
     QTest::mouseClick(button(w->controls(), tc::Command1), Qt::LeftButton);
     QCOMPARE(field(w, 12)->text(), QString("124.585120401099"));
-    // The fields keep what was typed: the TIN window does not normalise.
+    // The fields keep what was typed: the computation read every one whole.
     QCOMPARE(field(w, 2)->text(), QString("4523456.789"));
 
     QTest::mouseClick(button(w->controls(), tc::Command2), Qt::LeftButton);
     for (int i = 1; i <= 12; ++i)
         QVERIFY2(field(w, i)->text().isEmpty(), qPrintable(QString::number(i)));
+}
+
+void GuiShell::tinFieldShowsTheNumberUsed()
+{
+    // "12,5" (a Greek keyboard's decimal comma) counts as 12: nothing is
+    // rewritten while it is typed, nor when another window takes the focus;
+    // once the field is left for another of the window's controls it shows
+    // 12, the number that the computation uses.
+    shell_->openTin();
+    tin::TinWindow* w = shell_->tin();
+    QVERIFY(activate(w));
+    QLineEdit* z1 = field(w, 3);
+    QTest::mouseClick(z1, Qt::LeftButton);
+    for (const char* typed : {"1", "12", "12,", "12,5"}) {
+        QTest::keyClicks(z1, QString(typed).right(1));
+        QCOMPARE(z1->text(), QString(typed));
+    }
+    QVERIFY(activate(shell_->menu()));
+    QCOMPARE(z1->text(), QString("12,5"));
+    QVERIFY(activate(w));
+    QCOMPARE(QApplication::focusWidget(), z1);
+    QTest::keyClick(z1, Qt::Key_Tab);
+    QCOMPARE(z1->text(), QString("12"));
+    // And the computation uses what it shows: the plane z = 12 through
+    // three vertices.
+    const char* values[] = {"0", "0", nullptr, "10", "0", "12", "0", "10", "12", "2", "3"};
+    for (int i = 0; i < 11; ++i)
+        if (values[i])
+            field(w, i + 1)->setText(values[i]);
+    button(w->controls(), tc::Command1)->click();
+    QCOMPARE(field(w, 12)->text(), QString("12"));
 }
 
 void GuiShell::tinRefusal()
