@@ -28,11 +28,11 @@ const Look kBigButton{.family = "Comic Sans MS", .points = 12, .background = kYe
 const Look kSmallButton{.family = "Comic Sans MS", .points = 6.75, .background = kLightYellow};
 
 const Control kControls[] = {
-    {Kind::Label,  Label1,   kWindow, 136,  16, 265,  41, "Veltrix 1.01", &kTitle},
-    {Kind::Label,  Picture1, kWindow, 152,  64, 233, 217, "", &kPicture},
-    {Kind::Button, Command1, kWindow,  32, 296, 201,  57, "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΣΕ ΤΙΝ", &kBigButton},
-    {Kind::Button, Command2, kWindow, 272, 296, 217,  57, "ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ ", &kBigButton},
-    {Kind::Button, Command4, kWindow, 456, 424,  57,  25, "about...", &kSmallButton},
+    {Kind::Label,   Label1,   kWindow, 136,  16, 265,  41, "Veltrix 1.01", &kTitle},
+    {Kind::Picture, Picture1, kWindow, 152,  64, 233, 217, "", &kPicture},
+    {Kind::Button,  Command1, kWindow,  32, 296, 201,  57, "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΣΕ ΤΙΝ", &kBigButton},
+    {Kind::Button,  Command2, kWindow, 272, 296, 217,  57, "ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ ", &kBigButton},
+    {Kind::Button,  Command4, kWindow, 456, 424,  57,  25, "about...", &kSmallButton},
 };
 // clang-format on
 
@@ -57,7 +57,6 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), controls_(this)
     controls_.add(kControls);
     auto* picture = controls_.get<QLabel>(Picture1);
     picture->setPixmap(programLogo());
-    picture->setFocusPolicy(Qt::StrongFocus);
     controls_.describe(kDescriptions);
 
     auto* tin = controls_.get<QPushButton>(Command1);

@@ -108,7 +108,7 @@ const ControlName kFocusOrder[] = {Text1,  Text2,    Text3,    Text4,   Text5,  
 TinWindow::TinWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      controls_(this), form_(controls_)
+      controls_(this), form_(controls_), announcement_(this)
 {
     setObjectName(controls::y.c_str());
     setWindowTitle("Υπολογισμός Υψομέτρου ΤΙΝ");
@@ -130,7 +130,7 @@ TinWindow::TinWindow(QWidget* parent)
     auto* newButton = controls_.get<QPushButton>(Command2);     // "ΝΕΟΣ ΥΠΟΛΟΙΣΜΟΣ"
     auto* exitButton = controls_.get<QPushButton>(Command3);    // "ΕΞΟΔΟΣ"
     auto* aboutButton = controls_.get<QPushButton>(Command4);   // "about..."
-    connect(computeButton, &QPushButton::clicked, this, [this] { compute(form_); });
+    connect(computeButton, &QPushButton::clicked, this, &TinWindow::computeElevation);
     connect(newButton, &QPushButton::clicked, this, [this] { clear(form_); });
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(aboutButton, &QPushButton::clicked, this,
@@ -141,6 +141,17 @@ TinWindow::TinWindow(QWidget* parent)
         controls_.find(input)->installEventFilter(this);
 
     native::skipTaskbar(this);
+}
+
+// As the intersection window tells its results: once the elevation is
+// written, a screen reader is told it, the focus staying on the button.
+void TinWindow::computeElevation()
+{
+    compute(form_);
+    const std::string z = form_.text(Text12);
+    if (!z.empty())
+        announcement_.announce(QString::fromUtf8(kTitle), controls_.find(Text12)->accessibleName() +
+                                                              u' ' + QString::fromStdString(z));
 }
 
 TinWindow::~TinWindow()

@@ -12,6 +12,7 @@
 #include "tin/tin_controls.h"
 #include "tin/tin_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -454,6 +455,13 @@ void GuiShell::tinComputeAndClear()
     }
     QTest::mouseClick(button(w->controls(), tc::Command1), Qt::LeftButton);
     QCOMPARE(field(w, 12)->text(), QString("124.585120401099"));
+    // Told to a screen reader, as a notification of the window.
+    QAccessibleInterface* notice = w->announcement().accessibleInterface();
+    QVERIFY(notice);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), QString("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ"));
+    QCOMPARE(notice->text(QAccessible::Description), QString("ζητούμενο Ζ 124.585120401099"));
+    QCOMPARE(notice->parent(), QAccessible::queryAccessibleInterface(w));
     // The fields keep what was typed: the computation read every one whole.
     QCOMPARE(field(w, 2)->text(), QString("4523456.789"));
 
@@ -507,6 +515,8 @@ void GuiShell::tinRefusal()
     QCOMPARE(catcher.caught[0].text, QString("ΤΑ ΣΗΜΕΙΑ 1, 2 ΚΑΙ 3 ΔΕΝ ΣΧΗΜΑΤΙΖΟΥΝ ΤΡΙΓΩΝΟ"));
     QVERIFY(field(w, 12)->text().isEmpty());
     QVERIFY(w->isVisible());
+    // Nothing computed, nothing told.
+    QVERIFY(w->announcement().accessibleInterface()->text(QAccessible::Description).isEmpty());
 }
 
 void GuiShell::tinResultCannotBeTypedInto()
@@ -533,7 +543,7 @@ void GuiShell::tinRecord()
     QApplication::clipboard()->clear();
     QTest::keyClick(field(w, 11), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ\n"
-                                                        "Χ του σημείου 1\t7.50 m\n"
+                                                        "Χ του σημείου 1\t7.5\n"
                                                         "Υ του σημείου 1\t\n"
                                                         "Ζ του σημείου 1\t\n"
                                                         "Χ του σημείου 2\t\n"
@@ -545,7 +555,9 @@ void GuiShell::tinRecord()
                                                         "Χ του σημείου 4\t\n"
                                                         "Υ του σημείου 4\t12,5\n"
                                                         "ζητούμενο Ζ\t\n"));
-    QCOMPARE(field(w, 1)->text(), QString("7.50 m"));
+    // What the window shows: the field left shows the number used, the one
+    // with the focus what is typed in it.
+    QCOMPARE(field(w, 1)->text(), QString("7.5"));
     QCOMPARE(field(w, 11)->text(), QString("12,5"));
     QCOMPARE(QApplication::focusWidget(), field(w, 11));
 }

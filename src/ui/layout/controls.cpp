@@ -10,6 +10,7 @@
 #include "ui/widgets/field_edit.h"
 #include "ui/widgets/frame.h"
 #include "ui/widgets/line_widget.h"
+#include "ui/widgets/picture.h"
 #include "ui/widgets/result_label.h"
 #include "ui/widgets/tab_control.h"
 #include "ui/widgets/wrapping_button.h"
@@ -75,15 +76,34 @@ QWidget* Controls::find(ControlName name) const
 
 void Controls::add(std::span<const Control> table)
 {
+    QString letter; // a coordinate letter that the next caption completes
     for (const Control& c : table) {
         QWidget* parent = container(c.parent);
         const Look& look = *c.look;
         QWidget* w = nullptr;
         switch (c.kind) {
         case Kind::Label:
-        case Kind::ResultLabel: {
-            auto* label = c.kind == Kind::ResultLabel ? new ResultLabel(qs(c.caption), parent)
-                                                      : new QLabel(qs(c.caption), parent);
+        case Kind::Letter:
+        case Kind::ResultLabel:
+        case Kind::Picture: {
+            QLabel* label = nullptr;
+            if (c.kind == Kind::ResultLabel)
+                label = new ResultLabel(qs(c.caption), parent);
+            else if (c.kind == Kind::Picture)
+                label = new Picture(parent);
+            else
+                label = new QLabel(qs(c.caption), parent);
+            if (c.kind == Kind::Letter) {
+                letter = label->text();
+                leaveOutOfScreenReaders(label);
+            } else if (c.kind == Kind::Label && !letter.isEmpty()) {
+                // One caption for the field: "Χ Α" of "Χ" and "Α=".
+                QString point = label->text();
+                if (point.endsWith(u'='))
+                    point.chop(1);
+                label->setAccessibleName(letter + u' ' + point);
+                letter.clear();
+            }
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(look.align);
             if (look.sunken)

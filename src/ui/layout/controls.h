@@ -20,7 +20,11 @@ namespace veltrix::ui {
 
 enum class Kind {
     Label,       // a caption; left-aligned unless its look says otherwise
+    Letter,      // a coordinate letter raised above its field, which the caption after it in
+                 // the table completes ("Χ" over "Α=": X with subscript A); a screen reader
+                 // meets the two as one caption, "Χ Α"
     ResultLabel, // a label that a command writes a value into (ui/widgets/result_label.h)
+    Picture,     // a picture box, a Tab stop (ui/widgets/picture.h)
     Field,       // an editable single-line text field, text aligned right
     ResultField, // a read-only field whose text can still be selected and copied
     Button,      // a push button whose caption wraps within its face

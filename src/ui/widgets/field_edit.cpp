@@ -3,6 +3,8 @@
 
 #include "ui/widgets/field_edit.h"
 
+#include "ui/look/focus_mark.h"
+#include "ui/look/palette.h"
 #include "ui/look/text_fit.h"
 #include "ui/native/clipboard.h"
 
@@ -280,7 +282,13 @@ void FieldEdit::resizeEvent(QResizeEvent* event)
 
 void FieldEdit::paintEvent(QPaintEvent* event)
 {
-    if (cut_.isEmpty() || hasFocus()) {
+    if (hasFocus()) {
+        QLineEdit::paintEvent(event);
+        QPainter p(this);
+        drawFocusMark(p, rect(), backgroundBehind(this));
+        return;
+    }
+    if (cut_.isEmpty()) {
         QLineEdit::paintEvent(event);
         return;
     }
