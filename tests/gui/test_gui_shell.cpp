@@ -11,6 +11,7 @@
 #include "support/names.h"
 #include "tin/tin_controls.h"
 #include "tin/tin_window.h"
+#include "ui/widgets/message_box.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -72,6 +73,8 @@ private slots:
     void menuControls_data();
     void menuControls();
     void aboutBoxes();
+    void messageBoxesShowTheirTitles_data();
+    void messageBoxesShowTheirTitles();
     void openingTwiceKeepsOneWindow();
     void closedWindowReopensEmptyAndCentred();
     void programEndsWithItsLastWindow_data();
@@ -231,6 +234,33 @@ void GuiShell::aboutBoxes()
                      "Τ.Ι.Ν (Δίκτυο Ακανόνιστων Τριγώνων). Τα αποτελέσματα των υπολογισμών "
                      "δίνονται με κάθε επιφύλαξη άν και έχουν ελεχθεί αρκετές περιπτώσεις "
                      "υπολογισμών. "));
+}
+
+void GuiShell::messageBoxesShowTheirTitles_data()
+{
+    QTest::addColumn<QString>("title");
+    for (const char* title :
+         {"ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ", "ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ", "ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ",
+          "ΥΠΟΛΟΓΙΣΜΟΣ ΑΛΛΗΛΟΤΟΜΙΑΣ", "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ", "Veltrix"})
+        QTest::newRow(title) << QString::fromUtf8(title);
+}
+
+void GuiShell::messageBoxesShowTheirTitles()
+{
+    // A box as wide as its title in the title font of GNOME and metacity
+    // (Cantarell Bold 11, or the sans serif in its place), with room for a
+    // close button: the window manager shows the title whole, not cut.
+    QFETCH(QString, title);
+    MessageCatcher catcher;
+    ui::showMessage(shell_->menu(), title, "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ", true);
+    QCOMPARE(catcher.caught.size(), std::size_t(1));
+    QFont font("Cantarell");
+    font.setPointSizeF(11);
+    font.setBold(true);
+    const QFontMetrics m(font);
+    const int needed = m.horizontalAdvance(title) + 3 * m.height();
+    QVERIFY2(catcher.caught[0].size.width() >= needed,
+             qPrintable(QString("%1 < %2").arg(catcher.caught[0].size.width()).arg(needed)));
 }
 
 void GuiShell::openingTwiceKeepsOneWindow()
