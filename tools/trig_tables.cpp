@@ -9,7 +9,7 @@
 //
 // A value written as a pair {hi, lo} is the double nearest to it and the
 // double nearest to the rest. The program checks what the derivation of the
-// functions' error bounds (docs/trig.md) takes for granted of the constants,
+// functions' error bounds (in src/intersection/trig.cpp) takes for granted of the constants,
 // and stops with a message if one of them does not hold.
 #include <mpfr.h>
 
@@ -133,7 +133,7 @@ int main(int argc, char** argv)
            "//   tools/trig_tables ../src/intersection/trig_tables.h\n"
            "// The test trig_tables_current fails when this file differs from what the\n"
            "// program writes. {hi, lo}: the double nearest to the value and the double\n"
-           "// nearest to the rest. docs/trig.md derives the functions' error bounds.\n"
+           "// nearest to the rest. trig.cpp derives the functions' error bounds.\n"
            "// clang-format off\n"
            "#pragma once\n"
            "\n"

@@ -3,7 +3,7 @@
 
 // Each function evaluates itself in double-double arithmetic, a value as an
 // unevaluated sum hi + lo of two doubles, with a bound on the error that is
-// proven step by step in docs/trig.md, and returns the rounding of the
+// proven step by step below, and returns the rounding of the
 // estimate when every value within the bound rounds to the same double (the
 // test of decided()). Otherwise, about once in a million calls, GNU MPFR
 // computes the function, correctly rounded as it guarantees.
@@ -30,6 +30,106 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+// ---- The error bounds --------------------------------------------------------------
+//
+// u = 2^-53. Each operation on doubles returns (a op b)(1 + d) with |d| <= u:
+// no operation here overflows or underflows (the smallest values, products
+// of a reduced argument above 2^-200 and its square, stay far above 2^-1022,
+// and zeros are exact). twoSum, fastTwoSum and twoProduct are exact; so are
+// the subtractions marked exact (Sterbenz: y/2 <= x <= 2y). Terms named
+// negligible are below 2^-14 u of the term they go with; the constants in the
+// code exceed the sums below by at least 3 % (and so cover the rounding of
+// the bound's own sum, 5 u). A pair {hi, lo} of trig_tables.h is within
+// 2^-106 of its value (the generator checks it).
+//
+// S1. Reduction by four parts, |x| < 2^16. step = pi/2048 = p0 + p1 + p2 + p3
+// + d, |d| <= 2^-144, p0 ... p2 of 27 bits (checked by the generator). k is
+// the integer nearest to fl(x * 2048/pi): |k| < 2^26, and |x/step - k| <=
+// 1/2 + 2^-26, so r* = x - k step has |r*| <= rho = 7.7e-4. k p0, k p1, k p2
+// are exact (26 + 27 bits). a = x - k p0 is exact: x and k p0 are multiples
+// of ulp(x) (the last bit of p0 is 2^-36, ulp(x) <= 2^-37), of one sign, and
+// |a| < 2^-10 <= 2 ulp(x) 2^52. b and c are exact, so r* = c.hi + c.lo + b.lo
+// - k p3 - k d. With |b.lo| <= u |b.hi|, |c.lo| <= u |c.hi|, |b.hi|, |c.hi|
+// <= |r*| + |k| 2^-67, |k p3| <= |k| 2^-95.6, the three roundings of `rest`
+// add at most 2^-104.9 |r*| + |k| 2^-147.6, and |r - r*| <= 2^-103.8 |r.hi| +
+// |k| 2^-143.6: within kReducedError |r.hi| + kStepError |k|.
+//
+// S2. Reduction by the bits of 2/pi, |x| >= 2^16 (reduceLarge). The window's
+// product with the mantissa is exact; the bits before it add multiples of
+// 2^12 steps (a whole circle); the bits after it, less than 2^53 2^-256 =
+// 2^-203 steps. The fraction's leading 106 bits are within 2^-105 of it
+// (relative), the product with the pair of step within 2^-106 + 2^-104.4
+// more: |r - r*| <= 2^-102.8 |r.hi| + 2^-203 step, within kReducedError
+// |r.hi| + kStepError 2^-60. |r*| <= step (1/2 + 2^-203).
+//
+// S3. The sine of n step + r. Let A*, B* be the exact values that Ah + Al
+// and Bh + Bl stand for: A*^2 + B*^2 = 1 and the value is y(r*) = A* cos r* +
+// B* sin r*. As |dy/dr| <= 1, computing y(r) at r = r.hi + r.lo costs the
+// reduction's error above, and
+//   y(r) = A* + B* r + A* (cos r - 1) + B* (sin r - r).
+// (i) Table: 2^-106 (|A*| + |B* r|).
+// (ii) B* r: br.hi + br.lo = Bh r.hi exactly; Bl r.lo is left out, Bh r.lo
+// and Bl r.hi and their sums are rounded: 8 u^2 |br.hi| in all.
+// (iv) ta against A* (cos r - 1). cos(r.hi + r.lo) - 1 = (cos r.hi - 1) -
+// r.lo r.hi + negligible. cos r.hi - 1 = z*(c0 + c1 z* + c2 z*^2) + e with z*
+// = r.hi^2 <= 2^-20.7 and |e| <= z*^4/8!, negligible beside z*/2, as are the
+// roundings of c1, c2 (c0 = -1/2 is exact) and of the inner terms. Four
+// roundings count in full (z, the sum with c0, the product with z, the
+// subtraction of r.hi r.lo), one more in ta = fl(Ah C), and Al, left out, is
+// at most u |Ah|: |ta - A*(cos r - 1)| <= 6.03 u |ta|.
+// (v) tb against B* (sin r - r). sin(r.hi + r.lo) - r.hi - r.lo = (sin r.hi -
+// r.hi) - r.lo z*/2 + negligible; sin r.hi - r.hi = r.hi z* (s0 + s1 z* + s2
+// z*^2) + e', |e'| <= |r.hi| z*^4/9!, negligible beside |r.hi| z*/6. s0 =
+// RN(-1/6) is within 0.375 u of -1/6; five roundings (z, r.hi z, the sum with
+// s0, the product, the sum with the r.lo term), one in tb = fl(Bh S), and Bl
+// left out: |tb - B*(sin r - r)| <= 7.4 u |tb|.
+// (vi) fl(ta + tb): u (|ta| + |tb|). Together (iv)-(vi) come to at most
+// 8.5 u (|ta| + |tb|): kTailError = 10 u.
+// (vii) s1 and s2 are exact; lo adds Al, the low part of B r, s1.lo and
+// s2.lo, each below 2u (|Ah| + |br.hi|), with three roundings: 9 u^2 (|Ah| +
+// |br.hi|).
+// (viii) decided() rounds lo - bound and lo + bound once more: at most
+// u |lo| <= 3 u^2 (|Ah| + |br.hi|) (and u bound, which the 3 % cover).
+// (i), (ii), (vii), (viii): 21 u^2 (|Ah| + |br.hi|) < kSumError = 64 u^2.
+//
+// A. The arctangent, 2^-27 <= a = |x| < 2^53. For a <= 1, i is the integer
+// nearest to the exact a 1024, b = i / 1024, |a - b| <= 2^-11, a - b is exact
+// (Sterbenz for i >= 1), 1 + a b is a pair with one rounding of 2^-104.4
+// relative. For a > 1, y = 1/a as a pair within 3 u^2 |y| (one division,
+// then the residual 1 - fl(1/a) a exactly, times fl(1/a)), b nearest to y in
+// the same way, y - b as an exact pair, 1 + b y within 4 u^2 relative; u
+// depends on y with a slope below 2, so y's error adds 6 u^2 to u (and the
+// value is above pi/4). atan(a) = atan(b) + atan(u) or pi/2 - atan(b) -
+// atan(u), with u = (a - b)/(1 + ab) or (y - b)/(1 + by), |u| <= 2^-11.
+// B. quotient(n, d): q = fl(n.hi fl(1/d.hi)) is within 2u of n.hi / d.hi;
+// n.hi - fl(q d.hi) is exact (Sterbenz); the residual R = n - q d is below
+// 7u |n.hi| (|n.lo| <= u |n.hi|, |d.lo| <= 2^-51) and is computed with four
+// roundings, 16 u^2 |n.hi| in all; R fl(1/d.hi) differs from R/d by 6u of R.
+// So q + fl(R fl(1/d.hi)) is within 58 u^2 |n / d|; with the errors of n and d
+// (8 u^2) and of y (6 u^2): 72 u^2 |u.hi| < kQuotientError = 128 u^2.
+// C. The tail against atan(u) - u, u = u.hi + u.lo: atan(u.hi + u.lo) -
+// atan(u.hi) - u.lo = -u.lo z* + negligible; atan u.hi - u.hi = u.hi z* (a0 +
+// a1 z* + a2 z*^2) + e'', |e''| <= |u.hi| z*^4 / 9, negligible beside
+// |u.hi| z*/3 (z* <= 2^-22). a0 = RN(-1/3) is within 0.375 u of -1/3; five
+// roundings: 5.4 u |tail| < kArctangentTailError = 8 u.
+// D. The base: the table, pi/2 and their difference, 10.5 u^2 |base.hi|; the
+// sums of lo, 24 u^2 (|base.hi| + |u.hi|); decided()'s roundings, 9 u^2
+// (|base.hi| + |u.hi|); y's error, 7.7 u^2 |base.hi|: 52 u^2 < 128 u^2 =
+// kArctangentSumError.
+//
+// R. The rules without an estimate. For 0 < x < 2^-27 the sine lies in (x -
+// x^3/6, x) and the arctangent in (x - x^3/3, x); x is at least 2^-54 |x|
+// from the midpoint between it and the next double below, and x^3/3 is less:
+// both round to x (a subnormal x has a gap of 2^-1074, far more). The cosine
+// lies in (1 - x^2/2, 1), above 1 - 2^-55, the midpoint below 1 being
+// 1 - 2^-54: it rounds to 1. For x >= 2^53 the arctangent lies in (pi/2 -
+// 1/x, pi/2), within (h - 2^-53, h + 2^-53) for h = RN(pi/2), which is below
+// pi/2 by 6.1e-17 < 2^-53 with neighbours 2^-52 away: it rounds to h.
+//
+// With these bounds the estimate fails to decide about once in 10^6 calls
+// over the surveying range (bench_trig prints the rate), once in 10^7 over
+// every double (scripts/validate-trig).
 
 namespace veltrix::intersection {
 namespace {
@@ -89,12 +189,13 @@ double nearestInteger(double v)
 // ---- argument reduction ------------------------------------------------------------
 
 // x = k step + r with step = pi / 2048, k an integer and |r| <= step / 2
-// (and a little: docs/trig.md); hi + lo is r within reductionBound(...).
+// (and a little: below, S1); hi + lo is r within kReducedError |hi| +
+// kStepError kMagnitude.
 struct Reduced {
     double hi;
     double lo;
     std::int64_t k;
-    double kMagnitude; // |k| for the four-part reduction, 0 for the other
+    double kMagnitude; // |k| for the four-part reduction; 2^-60 for the other
 };
 
 // Up to 2^16 the step is taken as four parts: k has 26 bits at most, so k
@@ -209,7 +310,8 @@ Reduced reduceLarge(double x)
         rl = -rl;
         k = -k;
     }
-    return {rh, rl, k, 0};
+    // With kStepError, 2^-203 steps: where the window of 2/pi ends.
+    return {rh, rl, k, 0x1p-60};
 }
 
 Reduced reduce(double x)
@@ -219,10 +321,10 @@ Reduced reduce(double x)
 
 // ---- sine and cosine ---------------------------------------------------------------
 
-// The error bound's constants (docs/trig.md).
+// The error bound's constants (below, S3).
 constexpr double kTailError = 0x1.4p-50;   // on |ta| + |tb|
 constexpr double kSumError = 0x1p-100;     // on |A| + |B r|
-constexpr double kReducedError = 0x1p-102; // on |r|
+constexpr double kReducedError = 0x1p-101; // on |r|
 constexpr double kStepError = 0x1p-143;    // on |k|
 
 // sin(x + quarter pi/2), quarter = 0 for the sine and 1 for the cosine.
@@ -271,11 +373,11 @@ Estimate sineOfShifted(double x, int quarter)
 // ---- arctangent --------------------------------------------------------------------
 
 constexpr double kArctangentTailError = 0x1p-50; // on |tail|
-constexpr double kArctangentSumError = 0x1p-100; // on |base| + |u|
-constexpr double kQuotientError = 0x1p-101;      // on |u|
+constexpr double kArctangentSumError = 0x1p-99;  // on |base| + |u|
+constexpr double kQuotientError = 0x1p-99;       // on |u|
 
 // n / d for a pair n and d in [1, 2] (d.hi + d.lo, |d.lo| <= 2^-51), as a
-// pair within 2^-101 of the quotient's magnitude (docs/trig.md).
+// pair within 58 u^2 of the quotient's magnitude (below, B).
 Pair quotient(Pair n, Pair d)
 {
     const double inverse = 1 / d.hi;
@@ -345,7 +447,7 @@ bool decided(const Estimate& e, double& rounded)
     // The exact value v is within bound of hi + lo, and each end of that
     // interval is rounded to nearest here once: rounding is monotonic, so
     // when both ends round to one double, v does too. (The bound covers the
-    // rounding of lo -+ bound: docs/trig.md.)
+    // rounding of lo -+ bound: below, S3 (viii).)
     const double below = e.hi + (e.lo - e.bound);
     const double above = e.hi + (e.lo + e.bound);
     rounded = below;
@@ -479,7 +581,7 @@ double cosine(double x)
 }
 
 // Below 2^-27 the arctangent, x - x^3/3 + ..., rounds to x; from 2^53 on,
-// pi/2 - 1/x + ..., to the double nearest to pi/2 (docs/trig.md).
+// pi/2 - 1/x + ..., to the double nearest to pi/2 (below, R).
 double arctangent(double x)
 {
     const double a = std::fabs(x);

@@ -4,7 +4,7 @@
 // The inside of the correctly rounded sine, cosine and arctangent (trig.h),
 // for the tests, the validation program and the benchmarks: each function
 // first evaluates itself in double-double arithmetic with a proven bound on
-// the error (docs/trig.md), and returns the rounding of that estimate when
+// the error (derived in trig.cpp), and returns the rounding of that estimate when
 // every value within the bound rounds to the same double; otherwise GNU MPFR
 // computes it.
 #pragma once

@@ -8,7 +8,7 @@
 //   tools/trig_tables ../src/intersection/trig_tables.h
 // The test trig_tables_current fails when this file differs from what the
 // program writes. {hi, lo}: the double nearest to the value and the double
-// nearest to the rest. docs/trig.md derives the functions' error bounds.
+// nearest to the rest. trig.cpp derives the functions' error bounds.
 // clang-format off
 #pragma once
 
