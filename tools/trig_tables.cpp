@@ -123,8 +123,12 @@ int main(int argc, char** argv)
         return 2;
     }
     std::string out;
-    out += "// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>\n"
-           "// SPDX-License-Identifier: GPL-3.0-or-later\n"
+    // The file's own licence header (split here so that it is not read as
+    // this file's).
+    out += "// SPDX-"
+           "FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>\n"
+           "// SPDX-"
+           "License-Identifier: GPL-3.0-or-later\n"
            "\n"
            "// Constants of the fast sine, cosine and arctangent (trig.cpp), computed\n"
            "// with GNU MPFR by tools/trig_tables.cpp: do not edit. To write it anew,\n"
