@@ -84,6 +84,7 @@ QAccessibleInterface* withRole(QAccessibleInterface* a, QAccessible::Role role)
 Heard hearInBox(const std::function<void()>& open, QAccessible::Role role)
 {
     Heard heard;
+    const testsupport::ExpectedBoxes expected;
     QTimer poll;
     poll.setInterval(2);
     QObject::connect(&poll, &QTimer::timeout, [&] {

@@ -223,6 +223,7 @@ std::vector<QImage> drawn(QWidget* window)
 QImage drawnBox(const std::function<void()>& open)
 {
     QImage image;
+    const testsupport::ExpectedBoxes expected;
     QTimer::singleShot(0, [&image] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
