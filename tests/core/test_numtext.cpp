@@ -359,6 +359,12 @@ void NumText::normalisation_data()
                                       << "-1.79769313486232E+308";
     QTest::newRow("greek") << "Χ=5"
                            << "0";
+    // At the edges of the double range: the largest exponents and the
+    // subnormals keep their digits.
+    QTest::newRow("plus sign, near the largest double") << "+1.5e308"
+                                                        << "1.5E+308";
+    QTest::newRow("plus sign, a subnormal") << "+1e-322"
+                                            << "9.88131291682493E-323";
 }
 
 void NumText::normalisation()

@@ -723,6 +723,10 @@ void GuiLooks::givenColoursReadOnTheDarkDesktop()
                              .arg(contrast(ink.strongest, background));
     QVERIFY2(ink.pixels >= least, qPrintable(seen));
     QVERIFY2(contrast(ink.strongest, background) >= ratio, qPrintable(seen));
+    // A colour that did not read there is lightened just enough: by the
+    // least step of lightness that reaches the ratio, not beyond it.
+    if (contrast(given, background) < ratio)
+        QVERIFY2(contrast(ink.strongest, background) < ratio * 1.07, qPrintable(seen));
 }
 
 void GuiLooks::noControlCoversText_data()
