@@ -95,19 +95,20 @@
 //
 // A. The arctangent, 2^-27 <= a = |x| < 2^53. For a <= 1, i is the integer
 // nearest to the exact a 1024, b = i / 1024, |a - b| <= 2^-11, a - b is exact
-// (Sterbenz for i >= 1), 1 + a b is a pair with one rounding of 2^-104.4
-// relative. For a > 1, y = 1/a as a pair within 3 u^2 |y| (one division,
-// then the residual 1 - fl(1/a) a exactly, times fl(1/a)), b nearest to y in
-// the same way, y - b as an exact pair, 1 + b y within 4 u^2 relative; u
-// depends on y with a slope below 2, so y's error adds 6 u^2 to u (and the
-// value is above pi/4). atan(a) = atan(b) + atan(u) or pi/2 - atan(b) -
-// atan(u), with u = (a - b)/(1 + ab) or (y - b)/(1 + by), |u| <= 2^-11.
-// B. quotient(n, d): q = fl(n.hi fl(1/d.hi)) is within 2u of n.hi / d.hi;
-// n.hi - fl(q d.hi) is exact (Sterbenz); the residual R = n - q d is below
-// 7u |n.hi| (|n.lo| <= u |n.hi|, |d.lo| <= 2^-51) and is computed with four
-// roundings, 16 u^2 |n.hi| in all; R fl(1/d.hi) differs from R/d by 6u of R.
-// So q + fl(R fl(1/d.hi)) is within 58 u^2 |n / d|; with the errors of n and d
-// (8 u^2) and of y (6 u^2): 72 u^2 |u.hi| < kQuotientError = 128 u^2.
+// (Sterbenz for i >= 1), 1 + ab is a pair within 3u of its value relative
+// (d.lo, the sum of the two low parts, is rounded once: 2^-104.4). For a > 1,
+// i is nearest to fl(1024 / a), |1/a - b| <= 2^-11 (1 + 2^-42); ab - 1 is
+// exact (ab is in [1/2, 2] for i >= 1; -1 for i = 0) and so is a + b: both
+// are exact pairs. atan(a) = atan(b) + atan(u) with u = (a - b)/(1 + ab), or
+// pi/2 - atan(b) + atan(u) with u = (ab - 1)/(a + b) = -(1/a - b)/(1 + b/a);
+// |u| <= 2^-11 (1 + 2^-42) either way.
+// B. quotient(n, d), |n.lo| <= u |n.hi|, |d.lo| <= 3u |d.hi|: q = fl(n.hi
+// fl(1/d.hi)) is within 2u of n.hi / d.hi; n.hi - fl(q d.hi) is exact
+// (Sterbenz); the residual R = n - q d is below 6u |n.hi| and is computed
+// with four roundings, 14 u^2 |n.hi| in all; fl(R fl(1/d.hi)) differs from
+// R/d by 5u of R. So q + fl(R fl(1/d.hi)) is within 44 u^2 |n/d|, and with
+// the rounding of 1 + ab (2^-104.4, below u^2) within 46 u^2 |u.hi| (1 + u) <
+// kQuotientError = 128 u^2.
 // C. The tail against atan(u) - u, u = u.hi + u.lo: atan(u.hi + u.lo) -
 // atan(u.hi) - u.lo = -u.lo z* + negligible; atan u.hi - u.hi = u.hi z* (a0 +
 // a1 z* + a2 z*^2) + e'', |e''| <= |u.hi| z*^4 / 9, negligible beside
@@ -115,8 +116,7 @@
 // roundings: 5.4 u |tail| < kArctangentTailError = 8 u.
 // D. The base: the table, pi/2 and their difference, 10.5 u^2 |base.hi|; the
 // sums of lo, 24 u^2 (|base.hi| + |u.hi|); decided()'s roundings, 9 u^2
-// (|base.hi| + |u.hi|); y's error, 7.7 u^2 |base.hi|: 52 u^2 < 128 u^2 =
-// kArctangentSumError.
+// (|base.hi| + |u.hi|): 44 u^2 < 128 u^2 = kArctangentSumError.
 //
 // R. The rules without an estimate. For 0 < x < 2^-27 the sine lies in (x -
 // x^3/6, x) and the arctangent in (x - x^3/3, x); x is at least 2^-54 |x|
@@ -376,8 +376,8 @@ constexpr double kArctangentTailError = 0x1p-50; // on |tail|
 constexpr double kArctangentSumError = 0x1p-99;  // on |base| + |u|
 constexpr double kQuotientError = 0x1p-99;       // on |u|
 
-// n / d for a pair n and d in [1, 2] (d.hi + d.lo, |d.lo| <= 2^-51), as a
-// pair within 58 u^2 of the quotient's magnitude (below, B).
+// n / d for pairs n and d (|n.lo| <= 2^-53 |n.hi|, |d.lo| <= 3 2^-53 |d.hi|),
+// as a pair within 46 u^2 of the quotient's magnitude (below, B).
 Pair quotient(Pair n, Pair d)
 {
     const double inverse = 1 / d.hi;
@@ -399,8 +399,8 @@ Estimate arctangentEstimate(double x)
 {
     const double a = std::fabs(x);
     // atan(a) = base + atan(u), with b = i / kPoints nearest to a (a <= 1),
-    // base = atan(b), u = (a - b) / (1 + a b); or nearest to y = 1/a (a > 1),
-    // base = pi/2 - atan(b), u = -(y - b) / (1 + y b). |u| <= 2^-11.
+    // base = atan(b), u = (a - b) / (1 + a b); or nearest to 1/a (a > 1),
+    // base = pi/2 - atan(b), u = (a b - 1) / (a + b). |u| <= 2^-11.
     Pair base{0, 0};
     Pair u{0, 0};
     if (a <= 1) {
@@ -412,17 +412,14 @@ Estimate arctangentEstimate(double x)
         const int index = static_cast<int>(i);
         base = {t::kArctangent[index][0], t::kArctangent[index][1]};
     } else {
-        // y = 1/a as a pair.
-        const double inverse = 1 / a;
-        const Pair ia = twoProduct(inverse, a);
-        const double yl = ((1 - ia.hi) - ia.lo) * inverse;
-        const double i = nearestInteger(inverse * t::kPoints);
+        // b nearest to 1/a; u = -(1/a - b)/(1 + b/a) = (ab - 1)/(a + b), the
+        // numerator and the denominator exact pairs.
+        const double i = nearestInteger(t::kPoints / a);
         const double b = i / t::kPoints;
-        const Pair n = twoSum(inverse - b, yl);
-        const Pair by = twoProduct(inverse, b);
-        const Pair d = fastTwoSum(1, by.hi);
-        const Pair v = quotient(n, {d.hi, d.lo + (by.lo + yl * b)});
-        u = {-v.hi, -v.lo};
+        const Pair ab = twoProduct(a, b);
+        const Pair n = twoSum(ab.hi - 1, ab.lo);
+        const Pair d = twoSum(a, b);
+        u = quotient(n, d);
         const int index = static_cast<int>(i);
         const Pair h = twoSum(t::kHalfPi[0], -t::kArctangent[index][0]);
         base = {h.hi, h.lo + (t::kHalfPi[1] - t::kArctangent[index][1])};
