@@ -110,21 +110,25 @@ private:
 
 constexpr int kSideTab = 1;
 
+// The client area as laid out; the window is scaled down to fit a screen
+// too small for it.
+constexpr QSize kClientArea(659, 513);
+
 // The window's name for screen readers; its title bar shows no text.
 constexpr const char* kAccessibleName = "ΕΠΙΛΥΣΗ ΑΛΛΗΛΟΤΟΜΙΩΝ";
 
 } // namespace
 
 MainForm::MainForm(QWidget* parent)
-    : QWidget(parent), controls_(this), form_(controls_), announcement_(this)
+    : QWidget(parent), controls_(this, kClientArea), form_(controls_), announcement_(this)
 {
     setObjectName(Main_Form.c_str());
     setAccessibleName(kAccessibleName);
     setWindowIcon(programIcon());
-    resize(659, 513);
+    resize(controls_.scaled(kClientArea));
 
     tabs_ = new TabControl(this);
-    tabs_->setGeometry(16, 24, 633, 417);
+    tabs_->setGeometry(controls_.scaled(QRect(16, 24, 633, 417)));
     controls_.addContainer(SSTab1, tabs_);
     for (int i = 0; i < layout::kTabCount; ++i) {
         const layout::Tab& tab = layout::tab(i);

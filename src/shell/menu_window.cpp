@@ -36,6 +36,10 @@ const Control kControls[] = {
 };
 // clang-format on
 
+// The client area as laid out; the window is scaled down to fit a screen
+// too small for it.
+constexpr QSize kClientArea(536, 483);
+
 // The logo, a focus stop, to a screen reader.
 const Description kDescriptions[] = {{Picture1, "λογότυπο του Veltrix"}};
 
@@ -45,18 +49,22 @@ const char* const kNotice =
 
 } // namespace
 
-MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), controls_(this)
+MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), controls_(this, kClientArea)
 {
     setObjectName(menu.c_str());
     // The title bar shows no text; a screen reader still names the window.
     setAccessibleName(kProgramTitle);
     setWindowIcon(programIcon());
-    resize(536, 483);
+    resize(controls_.scaled(kClientArea));
     fillBackground(this, color(kLightYellow));
 
     controls_.add(kControls);
     auto* picture = controls_.get<QLabel>(Picture1);
-    picture->setPixmap(programLogo());
+    const QPixmap logo = programLogo();
+    picture->setPixmap(controls_.scale() == 1
+                           ? logo
+                           : logo.scaled(controls_.scaled(logo.size()), Qt::KeepAspectRatio,
+                                         Qt::SmoothTransformation));
     controls_.describe(kDescriptions);
 
     auto* tin = controls_.get<QPushButton>(Command1);

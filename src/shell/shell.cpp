@@ -3,11 +3,13 @@
 
 #include "shell/shell.h"
 
+#include "ui/layout/screen_fit.h"
 #include "ui/native/native_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace veltrix::shell {
 
@@ -30,14 +32,18 @@ void centre(QWidget* window)
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The frame, where the platform already knows it, is centred with the
-    // window; a window manager that adds it only when the window is shown
-    // leaves the client area centred instead.
+    // The window with its frame is centred in the screen's available area:
+    // the frame that the platform knows for it, else the frame of the
+    // program's windows already shown. The first window, whose frame nobody
+    // knows before the window manager adds it, has its client area centred.
     window->winId();
+    QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        frame = ui::frameOfShownWindows();
     const QRect area = screen->availableGeometry();
-    const QSize frame = window->frameGeometry().size();
-    window->move(area.x() + (area.width() - frame.width()) / 2,
-                 area.y() + (area.height() - frame.height()) / 2);
+    const QSize size = window->size().grownBy(frame);
+    window->move(area.x() + (area.width() - size.width()) / 2,
+                 area.y() + (area.height() - size.height()) / 2);
 }
 
 // Counts the program's windows itself: the program ends when the last one is

@@ -96,6 +96,10 @@ const char* const kAboutText =
     "Ακανόνιστων Τριγώνων). Τα αποτελέσματα των υπολογισμών δίνονται με κάθε επιφύλαξη άν "
     "και έχουν ελεχθεί αρκετές περιπτώσεις υπολογισμών. ";
 
+// The client area as laid out; the window is scaled down to fit a screen
+// too small for it.
+constexpr QSize kClientArea(603, 567);
+
 const ControlName kFocusOrder[] = {Text1,  Text2,    Text3,    Text4,   Text5,  Text6,
                                    Text7,  Text8,    Text9,    Text10,  Text11, Command1,
                                    Text12, Command2, Command3, Command4};
@@ -108,11 +112,11 @@ const ControlName kFocusOrder[] = {Text1,  Text2,    Text3,    Text4,   Text5,  
 TinWindow::TinWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      controls_(this), form_(controls_), announcement_(this)
+      controls_(this, kClientArea), form_(controls_), announcement_(this)
 {
     setObjectName(controls::y.c_str());
     setWindowTitle("Υπολογισμός Υψομέτρου ΤΙΝ");
-    setFixedSize(603, 567);
+    setFixedSize(controls_.scaled(kClientArea));
     fillBackground(this, color(kLightYellow));
 
     controls_.add(kLines);

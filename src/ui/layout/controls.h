@@ -52,10 +52,21 @@ struct Line {
 };
 
 // The named controls of one window. The window takes the default look's
-// font, and every control its own look's.
+// font, and every control its own look's. A window laid out for a client area
+// larger than its screen's available area is built scaled down to fit
+// (ui/layout/screen_fit.h): every position, size, font and line of its
+// tables, and the sizes the window gives through scaled().
 class Controls {
 public:
-    explicit Controls(QWidget* window);
+    // A window that is laid out for that client area; without one, at its
+    // own scale.
+    explicit Controls(QWidget* window, QSize clientArea = {});
+
+    // The window's scale, and the layout's pixels at that scale.
+    double scale() const { return scale_; }
+    QRect scaled(const QRect& r) const;
+    QSize scaled(const QSize& s) const;
+    QPoint scaled(const QPoint& p) const;
 
     void add(std::span<const Control> table);
     void add(std::span<const Line> table);
@@ -76,6 +87,7 @@ private:
     void remember(ControlName name, QWidget* widget);
 
     QWidget* window_;
+    double scale_ = 1;
     std::map<std::string_view, QWidget*> byName_;
 };
 

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/layout/screen_fit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrix::ui {
+
+QMargins frameOfShownWindows()
+{
+    QMargins frame;
+    for (const QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (!w->isVisible() || (w->type() != Qt::Window && w->type() != Qt::Dialog))
+            continue;
+        const QMargins m = w->frameMargins();
+        frame = QMargins(std::max(frame.left(), m.left()), std::max(frame.top(), m.top()),
+                         std::max(frame.right(), m.right()), std::max(frame.bottom(), m.bottom()));
+    }
+    return frame;
+}
+
+double fittingScale(QSize clientArea, const QScreen* screen)
+{
+    if (!screen || clientArea.isEmpty())
+        return 1;
+    QMargins frame = frameOfShownWindows();
+    // A window manager draws its title bars in the screen's own pixels, some
+    // 40 of them at most.
+    if (frame.isNull())
+        frame = QMargins(0, int(std::ceil(40 / screen->devicePixelRatio())), 0, 0);
+    const QRect area = screen->availableGeometry();
+    // A pixel to spare for the rounding of the scaled sizes.
+    const double across = double(area.width() - frame.left() - frame.right() - 1);
+    const double down = double(area.height() - frame.top() - frame.bottom() - 1);
+    const double scale = std::min({1.0, across / clientArea.width(), down / clientArea.height()});
+    return scale > 0 ? scale : 1;
+}
+
+} // namespace veltrix::ui
