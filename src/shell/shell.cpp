@@ -32,18 +32,23 @@ void centre(QWidget* window)
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The window with its frame is centred in the screen's available area:
-    // the frame that the platform knows for it, else the frame of the
-    // program's windows already shown. The first window, whose frame nobody
-    // knows before the window manager adds it, has its client area centred.
+    // The window with its frame is centred in the screen's available area.
+    // Where the platform knows the frame already, the window's position is
+    // its frame's; else the position is the client area's, which the window
+    // manager then frames where it stands: the frame that the window manager
+    // tells (or that of the program's windows already shown) is allowed for.
+    // Where nobody tells, the client area is centred.
     window->winId();
-    QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull())
-        frame = ui::frameOfShownWindows();
+    const QMargins known =
+        window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = known.isNull() ? ui::expectedFrame(window).value_or(QMargins()) : known;
     const QRect area = screen->availableGeometry();
     const QSize size = window->size().grownBy(frame);
-    window->move(area.x() + (area.width() - size.width()) / 2,
-                 area.y() + (area.height() - size.height()) / 2);
+    QPoint at(area.x() + (area.width() - size.width()) / 2,
+              area.y() + (area.height() - size.height()) / 2);
+    if (known.isNull())
+        at += QPoint(frame.left(), frame.top());
+    window->move(at);
 }
 
 // Counts the program's windows itself: the program ends when the last one is

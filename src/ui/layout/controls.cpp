@@ -40,7 +40,7 @@ QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
 } // namespace
 
 Controls::Controls(QWidget* window, QSize clientArea)
-    : window_(window), scale_(fittingScale(clientArea, window->screen()))
+    : window_(window), scale_(clientArea.isEmpty() ? 1 : fittingScale(clientArea, window))
 {
     installViews();
     // The window's own font, which whatever the tables do not dress (the

@@ -3,8 +3,11 @@
 
 #include "ui/layout/screen_fit.h"
 
+#include "ui/native/frame.h"
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -25,15 +28,25 @@ QMargins frameOfShownWindows()
     return frame;
 }
 
-double fittingScale(QSize clientArea, const QScreen* screen)
+std::optional<QMargins> expectedFrame(QWidget* window)
 {
+    const QMargins shown = frameOfShownWindows();
+    if (!shown.isNull())
+        return shown;
+    // A window manager answers at once; a fifth of a second covers a
+    // loaded machine.
+    return native::expectedFrame(window, std::chrono::milliseconds(200));
+}
+
+double fittingScale(QSize clientArea, QWidget* window)
+{
+    const QScreen* screen = window->screen();
     if (!screen || clientArea.isEmpty())
         return 1;
-    QMargins frame = frameOfShownWindows();
     // A window manager draws its title bars in the screen's own pixels, some
     // 40 of them at most.
-    if (frame.isNull())
-        frame = QMargins(0, int(std::ceil(40 / screen->devicePixelRatio())), 0, 0);
+    const QMargins frame = expectedFrame(window).value_or(
+        QMargins(0, int(std::ceil(40 / screen->devicePixelRatio())), 0, 0));
     const QRect area = screen->availableGeometry();
     // A pixel to spare for the rounding of the scaled sizes.
     const double across = double(area.width() - frame.left() - frame.right() - 1);
