@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
@@ -632,11 +633,14 @@ void GuiLooks::resultsShowLegibly()
     QCOMPARE(QApplication::clipboard()->text(), text);
     field->deselect();
 
-    // With the focus, reached with Tab: nothing selected, the cursor at the
-    // start, the whole text drawn or scrolled from its start.
+    // With the focus, reached with Tab: nothing selected, not even for a
+    // moment (a screen reader would say so), the cursor at the start, the
+    // whole text drawn or scrolled from its start.
+    QSignalSpy selections(field, &QLineEdit::selectionChanged);
     field->setFocus(Qt::TabFocusReason);
     QVERIFY(field->hasFocus());
     QVERIFY(!field->hasSelectedText());
+    QCOMPARE(selections.count(), 0);
     QCOMPARE(field->cursorPosition(), 0);
     QVERIFY2(legible(field, own, &why), qPrintable(why));
     if (shown == text) {
@@ -752,8 +756,10 @@ void GuiLooks::inputFieldsWithoutTheFocus()
     QCOMPARE(field->font().family(), own.family());
 
     // With the focus, reached with Tab: the field's own font for typing, the
-    // whole text selected, scrolled from its start.
+    // whole text selected at once, scrolled from its start.
+    QSignalSpy selections(field, &QLineEdit::selectionChanged);
     field->setFocus(Qt::TabFocusReason);
+    QCOMPARE(selections.count(), 1);
     QCOMPARE(field->font(), own);
     QCOMPARE(field->text(), text);
     QCOMPARE(field->selectedText(), text);
