@@ -15,14 +15,16 @@ void drawFocusMark(QPainter& p, const QRect& r, const QColor& background)
         return;
     const QColor outer = mostContrasting(background);
     const QColor inner = outer == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(outer, 1));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(QPen(inner, 1));
-    p.drawRect(r.adjusted(1, 1, -2, -2));
-    p.restore();
+    // Filled, not stroked: a stroke stands half outside its line, and at a
+    // pixel ratio that is not whole its outer half is cut off.
+    const auto ring = [&p](const QRect& box, const QColor& colour) {
+        p.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
+        p.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+        p.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
+        p.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
+    };
+    ring(r, outer);
+    ring(r.adjusted(1, 1, -1, -1), inner);
 }
 
 } // namespace veltrix::ui
