@@ -8,11 +8,23 @@
 # control-flow enforcement (CET), and the C library's checked string and
 # memory functions where the sizes are known. None of them touches floating
 # point (cmake/Arithmetic.cmake holds what does, and refuses what changes
-# results); the tests compare every digit of the build made with them. The
-# program itself is linked as a position-independent executable with full
-# RELRO and immediate binding (cmake/Install.cmake).
+# results); the tests compare every digit of the build made with them.
 #
-# The sanitizer and fuzz builds check memory themselves, and go without.
+# In every build, the programs are position-independent executables (loaded
+# at a random address), their libraries position-independent code, as
+# CMake's own check finds the compiler and linker able to make them; and
+# they are linked with full RELRO and immediate binding: every relocation
+# done at start-up, then made read-only. Linker options only: they change
+# how a program is loaded, never what it computes.
+include(CheckPIESupported)
+check_pie_supported(LANGUAGES CXX)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:LINKER:-z,relro;LINKER:-z,now>")
+endif()
+
+# The compiler's hardening. The sanitizer and fuzz builds check memory
+# themselves, and go without.
 set(VELTRIX_HARDENED OFF)
 if(NOT VELTRIX_SANITIZE AND NOT VELTRIX_FUZZ)
   add_compile_options(-fstack-protector-strong -fstack-clash-protection)

@@ -4,13 +4,13 @@
 #include "intersection/commands.h"
 
 #include "core/finite.h"
+#include "core/numtext.h"
 #include "core/record.h"
 #include "intersection/angles.h"
 #include "intersection/main_form_controls.h"
 #include "intersection/solver.h"
 #include "intersection/station_check.h"
 #include "intersection/trig.h"
-#include "shell/numtext.h"
 
 #include <array>
 #include <cmath>
@@ -380,16 +380,16 @@ void resection(Form& window, State& s)
     window.setText(YYYM_B, shownY);
 }
 
-std::string forwardRecord(const Form& window)
+Record forwardRecord(const Form& window)
 {
-    return record(window, kForwardTitle, kForwardDescriptions);
+    return recordOf(window, kForwardTitle, kForwardDescriptions);
 }
 
-std::string sideRecord(const Form& window) { return record(window, kSideTitle, kSideDescriptions); }
+Record sideRecord(const Form& window) { return recordOf(window, kSideTitle, kSideDescriptions); }
 
-std::string resectionRecord(const Form& window)
+Record resectionRecord(const Form& window)
 {
-    return record(window, kResectionTitle, kResectionDescriptions);
+    return recordOf(window, kResectionTitle, kResectionDescriptions);
 }
 
 } // namespace veltrix::intersection

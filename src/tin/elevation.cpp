@@ -4,8 +4,8 @@
 #include "tin/elevation.h"
 
 #include "core/finite.h"
+#include "core/numtext.h"
 #include "core/record.h"
-#include "shell/numtext.h"
 #include "tin/tin_controls.h"
 
 #include <cmath>
@@ -95,9 +95,6 @@ void clear(Form& window)
         window.setText(field, "");
 }
 
-std::string record(const Form& window)
-{
-    return veltrix::record(window, kTitle, controls::kDescriptions);
-}
+Record record(const Form& window) { return recordOf(window, kTitle, controls::kDescriptions); }
 
 } // namespace veltrix::tin

@@ -3,13 +3,12 @@
 
 #include "tin/tin_window.h"
 
-#include "shell/spreadsheet_number.h"
 #include "tin/elevation.h"
 #include "tin/tin_controls.h"
-#include "ui/message_box.h"
-#include "ui/native_window.h"
-#include "ui/palette.h"
-#include "ui/record_shortcut.h"
+#include "ui/layout/record_shortcut.h"
+#include "ui/look/palette.h"
+#include "ui/native/native_window.h"
+#include "ui/widgets/message_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -133,8 +132,7 @@ TinWindow::TinWindow(QWidget* parent)
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(aboutButton, &QPushButton::clicked, this,
             [this] { showMessage(this, kProgramTitle, QString::fromUtf8(kAboutText), false); });
-    copyRecordOnCtrlShiftC(
-        this, [this] { return record(form_); }, numtext::spreadsheetNumber);
+    copyRecordOnCtrlShiftC(this, [this] { return record(form_); });
 
     native::skipTaskbar(this);
 }
