@@ -806,7 +806,9 @@ void Commands::resectionNearTheDangerCircle_data()
     QTest::newRow("on the circle, gamma completed")
         << (known + QStringList{"300", "50", ""}) << false << QVector<double>{0, -100};
     // The edge: from 0.67 and 0.69 of a unit off the circle (0.7 % of its
-    // radius) the stations are shown.
+    // radius) the stations are shown. Here the misses decide: the weights'
+    // stations 0.6 off lie within R/1000 of the ones the angles define, but
+    // their angles miss by 0.056 and 0.057 grads.
     QTest::newRow("0.6 outside the circle")
         << (known + QStringList{"300.3808", "49.8096", ""}) << false << QVector<double>{0, -100.6};
     QTest::newRow("0.7 outside the circle")
@@ -842,6 +844,11 @@ void Commands::resectionNearTheDangerCircle_data()
     QTest::newRow("the same points seen from nearer")
         << (line + QStringList{"8.7297", "384.5696", ""}) << true
         << QVector<double>{8654280.769, 3493083.886};
+    // Two units farther the weights' station lies 0.00109 R from it, though
+    // no angle misses by more than 0.014 grads: the error decides.
+    QTest::newRow("the same points, two units farther")
+        << (line + QStringList{"8.6091", "384.8015", ""}) << false
+        << QVector<double>{8654280.385, 3493081.923};
 }
 
 void Commands::resectionNearTheDangerCircle()
