@@ -27,7 +27,7 @@ namespace {
 // coordinates are large against the sides of a triangle. Twice that bound,
 // for the roundings of evaluating it and the terms of the second order, is
 // where a C counts as zero. A triangle whose vertex lies 1 mm off the line of
-// two vertices 1 km apart, at national grid coordinates, has a C 100000 times
+// two vertices 1 km apart, at national grid coordinates, has a C 700000 times
 // larger.
 double collinearWithin(const Vertex& v1, const Vertex& v2, const Vertex& v3, double a1, double b1,
                        double a2, double b2)
