@@ -123,10 +123,13 @@ def compute(form):
 
 
 def error_box(app, message):
-    """The message box that shows the message, among the program's windows."""
+    """The message box that shows the message, among the program's windows
+    on the screen. The bus's cache of the program's windows is dropped first:
+    it can keep a box that has closed."""
+    app.clear_cache()
     for i in range(app.get_child_count()):
         w = app.get_child_at_index(i)
-        if w is not None and find(w, Atspi.Role.LABEL, message, shown=False):
+        if w is not None and showing(w) and find(w, Atspi.Role.LABEL, message, shown=False):
             return w
     return None
 
