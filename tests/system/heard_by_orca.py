@@ -440,9 +440,9 @@ def main():
         row("the row of tabs reached with Tab, on the open tab",
             lambda: tab_until(r"ΕΜΠΡΟΣΘΟΤΟΜΙΑ page tab\.", most=2))
 
-        def review(values, in_order=()):
+        def review(values, in_order=(), unheard=()):
             """Flat review finds each of the values, and those in_order one
-            after the other."""
+            after the other, and none of the unheard."""
             def check():
                 read = " | ".join(flat_review(desktop))
                 missing = [v for v in values + list(in_order) if v not in read]
@@ -451,6 +451,9 @@ def main():
                 at = [read.index(v) for v in in_order]
                 if at != sorted(at):
                     raise NotHeard("%s in this order in what it read: %s" % (in_order, read))
+                stale = [v for v in unheard if v in read]
+                if stale:
+                    raise NotHeard("no %s, yet it read: %s" % (stale, read))
             return check
 
         # The frames' captions where they stand: the solution with α before
@@ -497,13 +500,17 @@ def main():
             log.settle(since)
         row("the tab's name after Ctrl+Tab and Ctrl+PgDn at once", side_tab)
 
-        # Here the solution with β stands first.
+        # The run refused with μ = 61 emptied the results: their fields are
+        # read by name, without the earlier run's values, each under its
+        # frame's caption (here the solution with β stands first).
         row("flat review of ΠΛΑΓΙΟΤΟΜΙΑ finds its fields and captions",
-            review(["1123.13004665618", "1123.13029461574", "0.0002061831", "0.0002479596",
-                    "Χ Α 1000", "Υ Α 1000", "Χ Β 1100", "Υ Β 1050", "α= 70.0000041561584",
-                    "β= 69.999996567053", "μ= 61"],
+            review(["Υ του Μ, επίλυση με γωνία β", "Υ του Μ, επίλυση με γωνία α", "σφάλμα ΔΧ",
+                    "σφάλμα ΔΥ", "Χ Α 1000", "Υ Α 1000", "Χ Β 1100", "Υ Β 1050",
+                    "α= 70.0000041561584", "β= 69.999996567053", "μ= 61"],
                    in_order=["ΑΠΟΤΕΛΕΣΜΑΤΑ", "ΕΠΙΛΥΣΗ ΜΕ ΓΩΝΙΑ β", "ΕΠΙΛΥΣΗ ΜΕ ΓΩΝΙΑ α",
-                             "Χ Μ 1000.93464175358", "Χ Μ 1000.93484793668", "ΔΕΔΟΜΕΝΑ"]))
+                             "Χ του Μ, επίλυση με γωνία β", "Χ του Μ, επίλυση με γωνία α",
+                             "ΔΕΔΟΜΕΝΑ"],
+                   unheard=["1000.93464175358", "1123.13004665618", "0.0002061831"]))
 
         # In all that, never a container without a name, nor a line of a
         # sketch, spoken as if it were a control.
