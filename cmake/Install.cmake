@@ -8,11 +8,8 @@ set(app_id org.veltrix.Veltrix)
 set(res ${PROJECT_SOURCE_DIR}/resources)
 set(contact "Veltrix developers <developers@veltrix.org>")
 
-# A position-independent executable (loaded at a random address), with full
-# RELRO and immediate binding: every relocation done at start-up, then made
-# read-only. Linker options only: they change how the program is loaded,
-# never what it computes. The compiler's hardening is cmake/Hardening.cmake.
-target_link_options(veltrix PRIVATE -pie LINKER:-z,relro LINKER:-z,now)
+# The linker's hardening: cmake/Hardening.cmake.
+veltrix_hardened_program(veltrix)
 
 install(TARGETS veltrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (as the package is made) also drops the compiler's

@@ -7,8 +7,10 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -90,7 +92,7 @@ void keepToTheDesktop()
                      ignoredLine("QT_QPA_PLATFORM", platform,
                                  "the program runs on the desktop (xcb, wayland, wayland-egl)")
                          .c_str());
-        unsetenv("QT_QPA_PLATFORM");
+        qunsetenv("QT_QPA_PLATFORM");
     }
     const char* generic = std::getenv("QT_QPA_GENERIC_PLUGINS");
     if (given(generic)) {
@@ -98,7 +100,7 @@ void keepToTheDesktop()
                      ignoredLine("QT_QPA_GENERIC_PLUGINS", generic,
                                  "the desktop gives the program its input")
                          .c_str());
-        unsetenv("QT_QPA_GENERIC_PLUGINS");
+        qunsetenv("QT_QPA_GENERIC_PLUGINS");
     }
 }
 
@@ -108,9 +110,13 @@ bool sessionBusGiven(const char* address, const char* runtimeDir)
         return true;
     if (!given(runtimeDir))
         return false;
+#ifdef _WIN32
+    return false; // no runtime folder of sockets there
+#else
     struct stat bus {};
     const std::string path = std::string(runtimeDir) + "/bus";
     return lstat(path.c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode) && bus.st_uid == getuid();
+#endif
 }
 
 void noSessionBusStarted()
@@ -119,7 +125,7 @@ void noSessionBusStarted()
         return;
     // An address of no transport: libdbus fails to connect at once, and
     // starts nothing.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 std::vector<std::string> toolkitArguments(int argc, const char* const* argv, const Desktop& desktop)
