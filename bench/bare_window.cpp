@@ -10,7 +10,7 @@
 //   fontconfig gives to its stand-in), across the place of the menu's two
 //   large buttons, so that the font system starts and draws as it must for
 //   any window with text.
-#include "shell/app.h"
+#include "shell/style.h"
 #include "window_geometry.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 // program prints each rule's time over its baseline's: the ratio of the two
 // benchmarks' medians, and that of a paired measure in which the two take
 // turns (see pairedRatio).
-#include "shell/numtext.h"
+#include "core/numtext.h"
 
 #include <benchmark/benchmark.h>
 

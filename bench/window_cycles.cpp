@@ -14,9 +14,9 @@
 // the toolkit and the X connection keep of any window. Prints the resident
 // set every 50 cycles on stderr, then one line of figures on stdout:
 // cycles=... rss_start_kb=... rss_end_kb=... rss_per_cycle_b=...
-#include "shell/app.h"
 #include "shell/shell.h"
-#include "ui/tab_control.h"
+#include "shell/style.h"
+#include "ui/widgets/tab_control.h"
 #include "window_geometry.h"
 
 #include <QApplication>

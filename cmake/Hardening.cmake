@@ -12,14 +12,26 @@
 # (cmake/Arithmetic.cmake holds what does, and refuses what changes results);
 # the tests compare every digit of the build made with them.
 #
-# The linker's: on Linux (ELF) the program is a position-independent
-# executable with full RELRO and immediate binding, every relocation done at
-# start-up and then made read-only; on Windows (MinGW-w64, PE) every
-# executable may be loaded at any address (dynamic base, with 64-bit
-# high-entropy addresses) and its data is not executable (NX). Linker options
-# only: they change how the program is loaded, never what it computes.
-#
-# The sanitizer and fuzz builds check memory themselves, and go without.
+# The linker's, in every build. On Linux (ELF) the programs are
+# position-independent executables (loaded at a random address), their
+# libraries position-independent code, as CMake's own check finds the
+# compiler and linker able to make them; and they are linked with full RELRO
+# and immediate binding: every relocation done at start-up, then made
+# read-only. On Windows (MinGW-w64, PE) every executable may be loaded at any
+# address (dynamic base, with 64-bit high-entropy addresses) and its data is
+# not executable (NX). Linker options only: they change how a program is
+# loaded, never what it computes.
+include(CheckPIESupported)
+check_pie_supported(LANGUAGES CXX)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:LINKER:-z,relro;LINKER:-z,now>")
+elseif(MINGW)
+  add_link_options(LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
+endif()
+
+# The compiler's hardening. The sanitizer and fuzz builds check memory
+# themselves, and go without.
 set(VELTRIX_HARDENED OFF)
 if(NOT VELTRIX_SANITIZE AND NOT VELTRIX_FUZZ)
   add_compile_options(-fstack-protector-strong)
@@ -43,14 +55,3 @@ if(NOT VELTRIX_SANITIZE AND NOT VELTRIX_FUZZ)
     set(VELTRIX_HARDENED ON) # all of it: the packaging tests check the program for it
   endif()
 endif()
-if(MINGW)
-  add_link_options(LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
-endif()
-
-# veltrix_hardened_program(TARGET): the linker's hardening of the program
-# that is installed (on Windows every executable has it already).
-function(veltrix_hardened_program target)
-  if(NOT WIN32)
-    target_link_options(${target} PRIVATE -pie LINKER:-z,relro LINKER:-z,now)
-  endif()
-endfunction()

@@ -8,9 +8,6 @@ set(app_id org.veltrix.Veltrix)
 set(res ${PROJECT_SOURCE_DIR}/resources)
 set(contact "Veltrix developers <developers@veltrix.org>")
 
-# The linker's hardening: cmake/Hardening.cmake.
-veltrix_hardened_program(veltrix)
-
 install(TARGETS veltrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (as the package is made) also drops the compiler's
 # identification, as Debian's own packages do.

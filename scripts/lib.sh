@@ -74,39 +74,30 @@ ensure_packages() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# configure DIR BUILD_TYPE [CMAKE_ARGS...]
-configure() {
-    local dir=$1 type=$2
-    shift 2
-    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-}
+# The builds are CMake's presets (CMakePresets.json): release, test,
+# sanitize, fuzz and bench, each in build/<name>.
 
-# configure_and_build DIR BUILD_TYPE [CMAKE_ARGS...]: everything of the build.
-configure_and_build() {
-    configure "$@"
-    cmake --build "$1" --parallel "$jobs"
+# build_preset PRESET [TARGET...]: configures that build and builds the
+# targets named, or everything of it.
+build_preset() {
+    local preset=$1
+    shift
+    cmake --preset "$preset" >/dev/null
+    if [ $# -gt 0 ]; then
+        cmake --build --preset "$preset" --parallel "$jobs" --target "$@"
+    else
+        cmake --build --preset "$preset" --parallel "$jobs"
+    fi
 }
 
 # The program's own build, which scripts/run, scripts/package and
 # scripts/screenshots share: Release, in build/release, without tests and
 # benchmarks.
 program_build=$root/build/release
-program_options=(-DVELTRIX_TESTS=OFF -DVELTRIX_BENCH=OFF)
 
 # build_program [TARGET...]: configures the program's build and builds the
 # targets named, or everything it has.
-build_program() {
-    configure "$program_build" Release "${program_options[@]}"
-    if [ $# -gt 0 ]; then
-        cmake --build "$program_build" --parallel "$jobs" --target "$@"
-    else
-        cmake --build "$program_build" --parallel "$jobs"
-    fi
-}
-
-# The tests' builds (scripts/test): warnings are errors, and the system tests
-# are built with the others.
-test_options=(-DVELTRIX_WERROR=ON -DVELTRIX_SYSTEM_TESTS=ON)
+build_program() { build_preset release "$@"; }
 
 # ---- for the scripts that drive the program on a virtual X server ----------
 

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Run when the program is built: decodes the icon's and the logo's PNG files
-// and writes their pixels as C++ arrays (see src/ui/art_pixels.h).
+// and writes their pixels as C++ arrays (see src/ui/look/art_pixels.h).
 //
 //   bake_art OUTPUT.cpp ICON16.png ICON32.png ICON48.png LOGO.png
 //
 // The logo is laid here on the light yellow that the start menu draws behind
 // it, with the painter that would lay it there in the window, so the window
 // shows the same pixels and only copies them.
-#include "ui/look.h"
+#include "ui/look/look.h"
 
 #include <QFile>
 #include <QImage>
@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
     }
     QTextStream out(&file);
     out << "// Written by bake_art from the program's PNG files when it is built.\n"
-           "#include \"ui/art_pixels.h\"\n\n"
+           "#include \"ui/look/art_pixels.h\"\n\n"
            "namespace veltrix::ui::art {\nnamespace {\n\n";
     const char* const iconNames[] = {"kIcon16", "kIcon32", "kIcon48"};
     for (int i = 0; i < 3; ++i)

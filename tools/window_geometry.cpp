@@ -15,10 +15,11 @@
 // A control that is moved moves in both; one that is renamed or removed no
 // longer compiles where it is used.
 #include "intersection/main_form.h"
-#include "shell/app.h"
+#include "shell/fontconfig_setup.h"
 #include "shell/menu_window.h"
+#include "shell/style.h"
 #include "tin/tin_window.h"
-#include "ui/tab_control.h"
+#include "ui/widgets/tab_control.h"
 
 #include <QApplication>
 #include <QFile>

@@ -23,7 +23,7 @@ std::string record(const Form& window, std::string_view title,
 
 // The number that a spreadsheet cell of a record's text holds, in the
 // program's written form, or none where the cell is text: the number rules'
-// numtext::spreadsheetNumber (shell/spreadsheet_number.h).
+// numtext::spreadsheetNumber (core/spreadsheet_number.h).
 using CellNumber = std::optional<std::string> (*)(std::string_view text);
 
 // A record as an HTML table, for spreadsheets and word processors: a row for

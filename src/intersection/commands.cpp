@@ -4,12 +4,12 @@
 #include "intersection/commands.h"
 
 #include "core/finite.h"
+#include "core/numtext.h"
 #include "core/record.h"
 #include "intersection/angles.h"
 #include "intersection/main_form_controls.h"
 #include "intersection/solver.h"
 #include "intersection/trig.h"
-#include "shell/numtext.h"
 
 #include <array>
 #include <cmath>

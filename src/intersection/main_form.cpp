@@ -3,15 +3,15 @@
 
 #include "intersection/main_form.h"
 
+#include "core/numtext.h"
+#include "core/spreadsheet_number.h"
 #include "intersection/commands.h"
 #include "intersection/main_form_controls.h"
 #include "intersection/main_form_layout.h"
-#include "shell/numtext.h"
-#include "shell/spreadsheet_number.h"
-#include "ui/art.h"
-#include "ui/native_window.h"
-#include "ui/record_shortcut.h"
-#include "ui/tab_control.h"
+#include "ui/layout/record_shortcut.h"
+#include "ui/look/art.h"
+#include "ui/native/native_window.h"
+#include "ui/widgets/tab_control.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -74,15 +74,6 @@ const InputField kInputFields[] = {
 };
 // clang-format on
 
-const InputField* inputField(const QObject* o)
-{
-    const QString name = o->objectName();
-    for (const InputField& f : kInputFields)
-        if (name == QLatin1String(f.name.c_str()))
-            return &f;
-    return nullptr;
-}
-
 // The computed angles are Tab stops after the results of their tab.
 const std::pair<ControlName, ControlName> kTabStopAfter[] = {
     {DY_B, LM},
@@ -135,7 +126,7 @@ MainForm::MainForm(QWidget* parent)
     tabs_ = new TabControl(this);
     tabs_->setGeometry(16, 24, 633, 417);
     controls_.addContainer(SSTab1, tabs_);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < layout::kTabCount; ++i) {
         const layout::Tab& tab = layout::tab(i);
         controls_.addContainer(kPages[i], tabs_->addPage(QString::fromUtf8(tab.caption)));
         controls_.add(tab.controls);
@@ -147,8 +138,11 @@ MainForm::MainForm(QWidget* parent)
         setTabOrder(controls_.find(before), controls_.find(after));
     tabs_->setCurrentIndex(kSideTab);
 
-    for (const InputField& f : kInputFields)
-        controls_.find(f.name)->installEventFilter(this);
+    for (std::size_t i = 0; i < std::size(kInputFields); ++i) {
+        QWidget* field = controls_.find(kInputFields[i].name);
+        field->installEventFilter(this);
+        inputFields_.emplace(field, i);
+    }
 
     connect(controls_.get<QPushButton>(RUN1), &QPushButton::clicked, this, &MainForm::runForward);
     connect(controls_.get<QPushButton>(RUN2), &QPushButton::clicked, this, &MainForm::runSide);
@@ -207,9 +201,10 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::FocusOut)
         return false;
-    const InputField* field = inputField(watched);
-    if (!field)
+    const auto found = inputFields_.find(watched);
+    if (found == inputFields_.end())
         return false;
+    const InputField* field = &kInputFields[found->second];
 
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -6,10 +6,14 @@
 #pragma once
 
 #include "intersection/state.h"
-#include "ui/announcement.h"
-#include "ui/widget_form.h"
+#include "ui/accessible/announcement.h"
+#include "ui/layout/widget_form.h"
 
 #include <QWidget>
+
+#include <cstddef>
+#include <iterator>
+#include <map>
 
 namespace veltrix::ui {
 class TabControl;
@@ -46,6 +50,9 @@ private:
     ui::Announcement announcement_;
     ui::TabControl* tabs_ = nullptr;
     State state_;
+    // The input fields whose Enter and focus-out the window handles, and
+    // their place in the window's table of them.
+    std::map<const QObject*, std::size_t> inputFields_;
 };
 
 } // namespace veltrix::intersection

@@ -248,7 +248,7 @@ const Line kResectionLines[] = {
     {{}, Frame16, 392, 264, 192, 184, kRed, 1}, // B–M
 };
 
-const Tab kTabs[3] = {
+const Tab kTabs[kTabCount] = {
     {"ΕΜΠΡΟΣΘΟΤΟΜΙΑ", kForward, kForwardLines, kForwardDescriptions},
     {"ΠΛΑΓΙΟΤΟΜΙΑ", kSide, kSideLines, kSideDescriptions},
     {"ΟΠΙΣΘΟΤΟΜΙΑ", kResection, kResectionLines, kResectionDescriptions},
@@ -259,7 +259,7 @@ const Tab kTabs[3] = {
 
 const Tab& tab(int index)
 {
-    Q_ASSERT(index >= 0 && index < 3);
+    Q_ASSERT(index >= 0 && index < kTabCount);
     return kTabs[static_cast<std::size_t>(index)];
 }
 

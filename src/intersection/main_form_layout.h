@@ -4,7 +4,7 @@
 // The layout of the intersection window's three tabs, as tables.
 #pragma once
 
-#include "ui/controls.h"
+#include "ui/layout/controls.h"
 
 #include <span>
 
@@ -14,11 +14,14 @@ namespace veltrix::intersection::layout {
 // SSTab1 and its three pages Tab0, Tab1 and Tab2. Positions on a page are
 // relative to the tab control's top-left corner, tab row included.
 
+// The window's three tabs, one for each computation.
+inline constexpr int kTabCount = 3;
+
 struct Tab {
     const char* caption;
     std::span<const ui::Control> controls; // containers before their contents
     std::span<const ui::Line> lines;
-    std::span<const ui::Description> descriptions; // for screen readers
+    std::span<const Description> descriptions; // for screen readers
 };
 
 // Tab 0 "ΕΜΠΡΟΣΘΟΤΟΜΙΑ", tab 1 "ΠΛΑΓΙΟΤΟΜΙΑ", tab 2 "ΟΠΙΣΘΟΤΟΜΙΑ".

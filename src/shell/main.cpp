@@ -3,8 +3,10 @@
 
 // Veltrix: the start menu opens the two calculators; the program ends when
 // its last window closes.
-#include "shell/app.h"
+#include "shell/fontconfig_setup.h"
+#include "shell/platform.h"
 #include "shell/shell.h"
+#include "shell/style.h"
 
 #include <QApplication>
 
@@ -17,7 +19,7 @@ int main(int argc, char* argv[])
     // Before anything reads the environment: the windows go to the desktop
     // and nowhere else, and no session bus is started for them.
     veltrix::shell::keepToTheDesktop();
-    veltrix::shell::noSessionBusStarted();
+    veltrix::shell::startNoSessionBus();
     // Without a display the toolkit aborts; the program says what is missing.
     // (After the platform is kept to the desktop: what is left is the choice.)
     if (const char* missing =

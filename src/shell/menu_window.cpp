@@ -4,10 +4,10 @@
 #include "shell/menu_window.h"
 
 #include "shell/menu_controls.h"
-#include "ui/art.h"
-#include "ui/message_box.h"
-#include "ui/native_window.h"
-#include "ui/palette.h"
+#include "ui/look/art.h"
+#include "ui/look/palette.h"
+#include "ui/native/native_window.h"
+#include "ui/widgets/message_box.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -5,7 +5,7 @@
 // the two calculators.
 #pragma once
 
-#include "ui/controls.h"
+#include "ui/layout/controls.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 
 #include "shell/shell.h"
 
-#include "ui/native_window.h"
+#include "ui/native/native_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -4,8 +4,8 @@
 #include "tin/elevation.h"
 
 #include "core/finite.h"
+#include "core/numtext.h"
 #include "core/record.h"
-#include "shell/numtext.h"
 #include "tin/tin_controls.h"
 
 #include <iterator>

@@ -3,13 +3,13 @@
 
 #include "tin/tin_window.h"
 
-#include "shell/spreadsheet_number.h"
+#include "core/spreadsheet_number.h"
 #include "tin/elevation.h"
 #include "tin/tin_controls.h"
-#include "ui/message_box.h"
-#include "ui/native_window.h"
-#include "ui/palette.h"
-#include "ui/record_shortcut.h"
+#include "ui/layout/record_shortcut.h"
+#include "ui/look/palette.h"
+#include "ui/native/native_window.h"
+#include "ui/widgets/message_box.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 // point, and the point's elevation.
 #pragma once
 
-#include "ui/widget_form.h"
+#include "ui/layout/widget_form.h"
 
 #include <QWidget>
 

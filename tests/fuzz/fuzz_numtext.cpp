@@ -16,9 +16,9 @@
 // - the same for writeSingle (7 digits) of the value rounded to single, when
 //   that is finite, and its text is the single form of a single read back;
 //   when it is not finite, writeSingle gives no text.
+#include "core/numtext.h"
 #include "fuzz/target.h"
 #include "intersection/angles.h"
-#include "shell/numtext.h"
 #include "support/checks.h"
 
 #include <cmath>

@@ -7,8 +7,8 @@
 // checks of a number text that the program wrote.
 #pragma once
 
+#include "core/numtext.h"
 #include "intersection/angles.h"
-#include "shell/numtext.h"
 
 #include <cfloat>
 #include <cmath>

@@ -27,10 +27,10 @@
 //   reads as (the commands see the fields only through the reading rule).
 #pragma once
 
+#include "core/numtext.h"
 #include "intersection/commands.h"
 #include "intersection/main_form_controls.h"
 #include "intersection/state.h"
-#include "shell/numtext.h"
 #include "support/checks.h"
 #include "support/fake_form.h"
 #include "support/texts.h"

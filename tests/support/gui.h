@@ -6,7 +6,7 @@
 // texts shows: captions cut, texts covered by other controls.
 #pragma once
 
-#include "ui/line_widget.h"
+#include "ui/widgets/line_widget.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

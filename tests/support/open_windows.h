@@ -10,8 +10,8 @@
 #include "shell/shell.h"
 #include "support/gui.h"
 #include "support/windows.h"
-#include "ui/controls.h"
-#include "ui/tab_control.h"
+#include "ui/layout/controls.h"
+#include "ui/widgets/tab_control.h"
 
 #include <QApplication>
 #include <QLineEdit>

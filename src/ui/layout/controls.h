@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The small helpers from which every window builds its controls. A window
+// describes its controls as tables (kind, name, container, position, size,
+// caption, look) and hands them to a Controls set, which creates the widgets
+// at those exact positions and finds them again by name.
+#pragma once
+
+#include "core/form.h"
+#include "ui/look/look.h"
+
+#include <QWidget>
+
+#include <map>
+#include <span>
+#include <string_view>
+
+namespace veltrix::ui {
+
+enum class Kind {
+    Label,       // a caption; left-aligned unless its look says otherwise
+    ResultLabel, // a label that a command writes a value into (ui/widgets/result_label.h)
+    Field,       // an editable single-line text field, text aligned right
+    ResultField, // a read-only field whose text can still be selected and copied
+    Button,      // a push button whose caption wraps within its face
+    Frame,       // a frame with a caption, holding other controls
+};
+
+// The container of the controls that stand on the window itself.
+inline constexpr ControlName kWindow{};
+
+struct Control {
+    Kind kind;
+    ControlName name;   // objectName; none for a caption nobody addresses
+    ControlName parent; // the container; none for the window itself
+    int x, y, w, h;     // pixels, relative to the container's top-left corner
+    const char* caption = "";
+    const Look* look = &kDefaultLook;
+};
+
+struct Line {
+    ControlName name; // may be none
+    ControlName parent;
+    int x1, y1, x2, y2;
+    Rgb colour;
+    int width;
+};
+
+// The named controls of one window. The window takes the default look's
+// font, and every control its own look's.
+class Controls {
+public:
+    explicit Controls(QWidget* window);
+
+    void add(std::span<const Control> table);
+    void add(std::span<const Line> table);
+    void describe(std::span<const Description> table);
+    // A container made by the window itself (a tab page), for tables to use.
+    void addContainer(ControlName name, QWidget* container);
+
+    QWidget* find(ControlName name) const;
+    template <typename W>
+    W* get(ControlName name) const
+    {
+        return qobject_cast<W*>(find(name));
+    }
+    QWidget* window() const { return window_; }
+
+private:
+    QWidget* container(ControlName name) const;
+    void remember(ControlName name, QWidget* widget);
+
+    QWidget* window_;
+    std::map<std::string_view, QWidget*> byName_;
+};
+
+} // namespace veltrix::ui

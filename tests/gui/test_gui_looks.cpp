@@ -1,0 +1,811 @@
+// SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the windows look like on a desktop of its own colours, and results
+// wider than their fields, on Qt's offscreen platform. The whole run has a
+// dark desktop palette.
+#include "intersection/main_form_controls.h"
+#include "intersection/main_form_layout.h"
+#include "shell/menu_controls.h"
+#include "shell/style.h"
+#include "support/gui.h"
+#include "support/names.h"
+#include "support/open_windows.h"
+#include "tin/tin_controls.h"
+#include "ui/layout/widget_form.h"
+#include "ui/widgets/tab_control.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+using namespace veltrix;
+namespace mc = veltrix::shell::controls;
+namespace tc = veltrix::tin::controls;
+namespace ic = veltrix::intersection::controls;
+using testsupport::Window;
+
+namespace {
+
+// A dark desktop: light text on dark fields, backgrounds and button faces.
+QPalette darkPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(45, 45, 48));
+    p.setColor(QPalette::WindowText, QColor(225, 225, 225));
+    p.setColor(QPalette::Base, QColor(30, 30, 30));
+    p.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
+    p.setColor(QPalette::Text, QColor(235, 235, 235));
+    p.setColor(QPalette::Button, QColor(60, 60, 64));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    p.setColor(QPalette::Light, QColor(90, 90, 94));
+    p.setColor(QPalette::Midlight, QColor(75, 75, 78));
+    p.setColor(QPalette::Mid, QColor(50, 50, 52));
+    p.setColor(QPalette::Dark, QColor(25, 25, 26));
+    p.setColor(QPalette::Shadow, QColor(10, 10, 10));
+    p.setColor(QPalette::Highlight, QColor(38, 79, 120));
+    p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    return p;
+}
+
+// Contrast of two colours as screen-reading guidelines define it, from 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto channel = [](double c) {
+        c /= 255;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](const QColor& c) {
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a control's text stands on: its own background where it fills
+// one, else that of the nearest container that does.
+QColor backgroundOf(const QWidget* w, QPalette::ColorRole role)
+{
+    if (role != QPalette::Window)
+        return w->palette().color(role);
+    for (const QWidget* c = w; c; c = c->parentWidget())
+        if (c->autoFillBackground() || c->isWindow())
+            return c->palette().color(QPalette::Window);
+    return {};
+}
+
+QPalette::ColorRole textRole(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w))
+        return QPalette::Text;
+    if (qobject_cast<const QPushButton*>(w))
+        return QPalette::ButtonText;
+    return QPalette::WindowText;
+}
+
+QPalette::ColorRole backgroundRole(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w))
+        return QPalette::Base;
+    if (qobject_cast<const QPushButton*>(w))
+        return QPalette::Button;
+    return QPalette::Window;
+}
+
+// The room for text in a single-line field: inside its frame, less the two
+// pixels that a field keeps free at either side.
+qreal roomOf(const QLineEdit* field)
+{
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    return field->width() - 2 * frame - 2 * 2;
+}
+
+// Where a field draws its cursor (it scrolls its text as it paints).
+int cursorX(QLineEdit* field)
+{
+    (void)field->grab();
+    return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
+// The columns of a field's contents in which its text leaves ink, the
+// first and the last; -1 where it leaves none.
+std::pair<int, int> inkColumns(QLineEdit* field)
+{
+    const QImage image = field->grab().toImage();
+    const QColor base = field->palette().color(QPalette::Base);
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    int first = -1, last = -1;
+    for (int x = frame + 1; x < image.width() - frame - 1; ++x)
+        for (int y = frame + 1; y < image.height() - frame - 1; ++y)
+            if (contrast(image.pixelColor(x, y), base) > 1.5) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// Whether a field draws its whole text: its ink is as wide as the glyphs of
+// the text in the field's font. A text scrolled or cut at the field's edge
+// leaves less.
+bool drawnWhole(QLineEdit* field, QString* why)
+{
+    const auto [first, last] = inkColumns(field);
+    const int glyphs = QFontMetrics(field->font()).tightBoundingRect(field->text()).width();
+    const int ink = first < 0 ? 0 : last - first + 1;
+    *why = QString("%1: ink %2 px (from %3 to %4) for %5 px of glyphs, %6 pt")
+               .arg(field->text())
+               .arg(ink)
+               .arg(first)
+               .arg(last)
+               .arg(glyphs)
+               .arg(field->font().pointSizeF());
+    return ink >= glyphs - 2 && ink <= glyphs + 1;
+}
+
+// The pixels of one hue drawn in an area of an image: how many there are
+// (vivid enough to tell their hue) and the one that stands out most from the
+// background.
+struct Ink {
+    int pixels = 0;
+    QColor strongest;
+};
+
+Ink inkOfHue(const QImage& image, const QRect& area, int hue, const QColor& background)
+{
+    Ink ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int off = std::abs(c.hsvHue() - hue);
+            if (c.hsvSaturation() < 64 || std::min(off, 360 - off) > 8)
+                continue;
+            ++ink.pixels;
+            if (!ink.strongest.isValid() ||
+                contrast(c, background) > contrast(ink.strongest, background))
+                ink.strongest = c;
+        }
+    return ink;
+}
+
+// The colour that covers most of an area.
+QColor mostOf(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> count;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++count[image.pixel(x, y)];
+    return QColor(std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
+                      return a.second < b.second;
+                  })->first);
+}
+
+// What a window draws: each tab of the intersection window in turn. Without
+// the focus, which would otherwise leave a field as the tabs change, and
+// rewrite it.
+std::vector<QImage> drawn(QWidget* window)
+{
+    if (QWidget* focus = window->focusWidget())
+        focus->clearFocus();
+    std::vector<QImage> images;
+    if (auto* form = qobject_cast<intersection::MainForm*>(window)) {
+        const int shown = form->tabs()->currentIndex();
+        for (int tab = 0; tab < 3; ++tab) {
+            form->tabs()->setCurrentIndex(tab);
+            images.push_back(window->grab().toImage());
+        }
+        form->tabs()->setCurrentIndex(shown);
+    } else {
+        images.push_back(window->grab().toImage());
+    }
+    return images;
+}
+
+// What the message box that `open` shows draws, taken while it is open; it
+// is closed then with its OK button.
+QImage drawnBox(const std::function<void()>& open)
+{
+    QImage image;
+    QTimer::singleShot(0, [&image] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        image = box->grab().toImage();
+        box->button(QMessageBox::Ok)->click();
+    });
+    open();
+    return image;
+}
+
+// A desktop theme's font, as a platform theme (qt6ct, for one) gives it to
+// the whole application, and to single kinds of control.
+QFont themeFont()
+{
+    QFont f("DejaVu Sans");
+    f.setPointSizeF(20);
+    f.setLetterSpacing(QFont::PercentageSpacing, 120);
+    f.setStretch(QFont::Expanded);
+    return f;
+}
+
+void setThemeFont()
+{
+    QApplication::setFont(themeFont());
+    for (const char* kind :
+         {"QTabBar", "QLabel", "QPushButton", "QGroupBox", "QLineEdit", "QMessageBox", "QWidget"})
+        QApplication::setFont(themeFont(), kind);
+}
+
+} // namespace
+
+class GuiLooks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void darkDesktop_data();
+    void darkDesktop();
+    void typedDigitsAndResultsCanBeRead_data();
+    void typedDigitsAndResultsCanBeRead();
+    void desktopColoursChangingWhileOpen();
+
+    void resultsShowWhole_data();
+    void resultsShowWhole();
+    void inputFieldsShowWholeWithoutTheFocus_data();
+    void inputFieldsShowWholeWithoutTheFocus();
+    void givenColoursReadOnTheDarkDesktop_data();
+    void givenColoursReadOnTheDarkDesktop();
+    void noControlCoversText_data();
+    void noControlCoversText();
+
+    void themeFontChangesNothingDrawn_data();
+    void themeFontChangesNothingDrawn();
+
+private:
+    QWidget* windowOf(Window w) const { return windows_->window(w); }
+    const ui::Controls& controls(Window w) const { return windows_->controls(w); }
+    // A named control, or the first caption of that text in a named container.
+    QWidget* control(Window w, ControlName name, const QString& caption) const
+    {
+        QWidget* c = controls(w).find(name);
+        if (c && !caption.isEmpty()) {
+            for (auto* label : c->findChildren<QLabel*>())
+                if (label->text() == caption)
+                    return label;
+            return nullptr;
+        }
+        return c;
+    }
+
+    std::unique_ptr<testsupport::OpenWindows> windows_;
+};
+
+void GuiLooks::initTestCase()
+{
+    shell::setUpApplication(*qApp);
+    QApplication::setPalette(darkPalette());
+}
+
+void GuiLooks::init()
+{
+    windows_ = std::make_unique<testsupport::OpenWindows>();
+    QVERIFY(windows_->opened());
+}
+
+void GuiLooks::cleanup() { windows_.reset(); }
+
+void GuiLooks::darkDesktop_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<ControlName>("name");
+    QTest::addColumn<QString>("caption"); // a caption without a name, inside `name`
+    // The colours that the windows give; an invalid one is the desktop's.
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+
+    const QColor desktop;
+    const QColor black(0, 0, 0), red(255, 0, 0), blue(0, 0, 255);
+    const QColor lightYellow(255, 255, 192), yellow(255, 255, 128);
+    const QColor brightYellow(255, 255, 0), white(255, 255, 255), result(255, 224, 192);
+    const auto row = [](const char* what, Window w, ControlName name, const QString& caption,
+                        const QColor& text, const QColor& background) {
+        QTest::newRow(what) << w << name << caption << text << background;
+    };
+
+    // The start menu stands on its own light yellow.
+    row("menu: title", Window::Menu, mc::Label1, "", red, lightYellow);
+    row("menu: a large button", Window::Menu, mc::Command1, "", black, yellow);
+    row("menu: about", Window::Menu, mc::Command4, "", black, lightYellow);
+
+    // The TIN window: captions on its light yellow take their colour or
+    // black; its fields and two of its faces are the desktop's.
+    row("tin: heading", Window::Tin, tc::Label18, "", red, lightYellow);
+    row("tin: group caption", Window::Tin, tc::Label1, "", blue, lightYellow);
+    row("tin: group caption on yellow", Window::Tin, tc::Label4, "", blue, yellow);
+    row("tin: coordinate letter", Window::Tin, tc::Label5, "", black, lightYellow);
+    row("tin: T I N", Window::Tin, tc::tri, "", red, lightYellow);
+    row("tin: caption on the button face", Window::Tin, tc::Label17, "", desktop, desktop);
+    row("tin: input field", Window::Tin, tc::Text1, "", desktop, desktop);
+    row("tin: another input field", Window::Tin, tc::Text11, "", desktop, desktop);
+    row("tin: result", Window::Tin, tc::Text12, "", black, brightYellow);
+    row("tin: compute", Window::Tin, tc::Command1, "", black, yellow);
+    row("tin: new computation", Window::Tin, tc::Command2, "", black, yellow);
+    row("tin: exit, on the button face", Window::Tin, tc::Command3, "", desktop, desktop);
+    row("tin: about", Window::Tin, tc::Command4, "", black, white);
+
+    // The intersection window is the desktop's, but for its frame captions
+    // and result fields.
+    row("intersection: data frame caption", Window::Intersection, ic::Frame13, "", blue, desktop);
+    row("intersection: results frame caption", Window::Intersection, ic::Frame7, "", red, desktop);
+    row("intersection: sub-frame caption", Window::Intersection, ic::Frame10, "", desktop, desktop);
+    row("intersection: point caption", Window::Intersection, ic::Frame13, "Α=", desktop, desktop);
+    row("intersection: coordinate letter", Window::Intersection, ic::Frame13, "Χ", desktop,
+        desktop);
+    row("intersection: sketch letter", Window::Intersection, ic::Frame13, "M", desktop, desktop);
+    row("intersection: unit", Window::Intersection, ic::Frame9, "mm", desktop, desktop);
+    row("intersection: computed angle", Window::Intersection, ic::LM, "", desktop, desktop);
+    row("intersection: input field", Window::Intersection, ic::XXA_B, "", desktop, desktop);
+    row("intersection: angle field", Window::Intersection, ic::MM_B, "", desktop, desktop);
+    row("intersection: resection field", Window::Intersection, ic::XXXA_B, "", desktop, desktop);
+    row("intersection: result", Window::Intersection, ic::XXM1_B, "", black, result);
+    row("intersection: discrepancy", Window::Intersection, ic::DXX_B, "", black, result);
+    row("intersection: resection result", Window::Intersection, ic::YYYM_B, "", black, result);
+    row("intersection: compute", Window::Intersection, ic::RUN2, "", desktop, desktop);
+    row("intersection: exit", Window::Intersection, ic::Command1, "", desktop, desktop);
+}
+
+void GuiLooks::darkDesktop()
+{
+    QFETCH(Window, window);
+    QFETCH(ControlName, name);
+    QFETCH(QString, caption);
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+
+    const QWidget* c = control(window, name, caption);
+    QVERIFY(c);
+    const QPalette dark = darkPalette();
+    const QPalette::ColorRole foreground = textRole(c);
+    QPalette::ColorRole back = backgroundRole(c);
+    // A caption on the button face draws in the button's colours.
+    const bool onFace =
+        qobject_cast<const QLabel*>(c) && c->autoFillBackground() && !background.isValid();
+    const QColor shownText = c->palette().color(foreground);
+    const QColor shownBackground = backgroundOf(c, back);
+    QCOMPARE(shownBackground,
+             background.isValid() ? background : dark.color(onFace ? QPalette::Button : back));
+    if (text.isValid() && !background.isValid()) {
+        // A colour that the window gives on the dark desktop keeps its hue
+        // and is lightened until it reads.
+        QCOMPARE(shownText.hslHue(), text.hslHue());
+        QCOMPARE(shownText.hslSaturation(), text.hslSaturation());
+        QVERIFY(shownText.lightness() > text.lightness());
+    } else {
+        QCOMPARE(shownText,
+                 text.isValid() ? text : dark.color(onFace ? QPalette::ButtonText : foreground));
+    }
+    // What follows the desktop can be read, and so can black and what the
+    // window gives on the desktop; a colour that the window gives on a
+    // background of its own stays.
+    if (!text.isValid() || text == QColor(Qt::black) || !background.isValid())
+        QVERIFY2(contrast(shownText, shownBackground) >= 4.5,
+                 qPrintable(QString::number(contrast(shownText, shownBackground))));
+}
+
+void GuiLooks::typedDigitsAndResultsCanBeRead_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<ControlName>("name");
+    QTest::newRow("tin: input field") << Window::Tin << tc::Text2;
+    QTest::newRow("tin: result") << Window::Tin << tc::Text12;
+    QTest::newRow("intersection: input field") << Window::Intersection << ic::YYB_B;
+    QTest::newRow("intersection: result") << Window::Intersection << ic::YYM2_B;
+}
+
+void GuiLooks::typedDigitsAndResultsCanBeRead()
+{
+    // As drawn: the field's base beside the digits, and the strongest ink of
+    // the digits against it.
+    QFETCH(Window, window);
+    QFETCH(ControlName, name);
+    auto* field = controls(window).get<QLineEdit>(name);
+    QVERIFY(field);
+    if (window == Window::Intersection)
+        windows_->shell().intersection()->tabs()->setCurrentIndex(1);
+    field->setText("8888");
+    windowOf(window)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windowOf(window)));
+    const QImage image = field->grab().toImage();
+    const QColor base = image.pixelColor(4, image.height() / 2); // left of the right-aligned text
+    double strongest = 1;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = image.width() / 2; x < image.width() - 3; ++x)
+            strongest = std::max(strongest, contrast(image.pixelColor(x, y), base));
+    QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
+}
+
+void GuiLooks::desktopColoursChangingWhileOpen()
+{
+    // The desktop turns from dark to another theme while the windows are
+    // open: what followed it follows it still, text and background together.
+    QPalette other = darkPalette();
+    other.setColor(QPalette::Base, QColor(250, 250, 235));
+    other.setColor(QPalette::Text, QColor(20, 20, 60));
+    other.setColor(QPalette::Button, QColor(200, 210, 230));
+    other.setColor(QPalette::ButtonText, QColor(10, 10, 30));
+    other.setColor(QPalette::WindowText, QColor(30, 30, 30));
+    QApplication::setPalette(other);
+    QApplication::processEvents(); // the windows pass the change on to their controls
+
+    const auto& tin = controls(Window::Tin);
+    const auto& form = controls(Window::Intersection);
+    const QWidget* input = tin.find(tc::Text1);
+    QCOMPARE(input->palette().color(QPalette::Text), QColor(20, 20, 60));
+    QCOMPARE(input->palette().color(QPalette::Base), QColor(250, 250, 235));
+    const QWidget* sought = tin.find(tc::Label17);
+    QCOMPARE(sought->palette().color(QPalette::WindowText), QColor(10, 10, 30));
+    QCOMPARE(sought->palette().color(QPalette::Window), QColor(200, 210, 230));
+    QCOMPARE(
+        control(Window::Intersection, ic::Frame13, "Α=")->palette().color(QPalette::WindowText),
+        QColor(30, 30, 30));
+    QCOMPARE(form.find(ic::RUN2)->palette().color(QPalette::ButtonText), QColor(10, 10, 30));
+    // The colours the windows give stay.
+    QCOMPARE(tin.find(tc::Label18)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(form.find(ic::XXM1_B)->palette().color(QPalette::Base), QColor(255, 224, 192));
+    QCOMPARE(form.find(ic::XXM1_B)->palette().color(QPalette::Text), QColor(0, 0, 0));
+    // On that desktop's light tab pane (its button colour) the blue caption
+    // is blue as given.
+    const QWidget* data = form.find(ic::Frame13);
+    QCOMPARE(data->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    QApplication::setPalette(darkPalette());
+    QApplication::processEvents();
+    QCOMPARE(input->palette().color(QPalette::Text), darkPalette().color(QPalette::Text));
+    // Dark again, lightened again.
+    QCOMPARE(data->palette().color(QPalette::WindowText).hslHue(), 240);
+    QVERIFY(data->palette().color(QPalette::WindowText).lightness() >
+            QColor(0, 0, 255).lightness());
+}
+
+void GuiLooks::resultsShowWhole_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<ControlName>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("smaller"); // drawn in a smaller font than the field's own
+
+    const QString huge = "1.00000000000003E+20";
+    QTest::newRow("tin: a huge elevation") << Window::Tin << tc::Text12 << huge << false;
+    QTest::newRow("tin: the smallest elevation")
+        << Window::Tin << tc::Text12 << "-4.94065645841247E-324" << true;
+    QTest::newRow("tin: an elevation that fits")
+        << Window::Tin << tc::Text12 << "124.585120401099" << false;
+    QTest::newRow("intersection: a huge X") << Window::Intersection << ic::XXM1_B << huge << true;
+    QTest::newRow("intersection: a 15-digit Y")
+        << Window::Intersection << ic::YM2_B << "4523456.78945612" << true;
+    QTest::newRow("intersection: a negative 15-digit X")
+        << Window::Intersection << ic::XM2_B << "-4523456.78945612" << true;
+    QTest::newRow("intersection: a huge resection X")
+        << Window::Intersection << ic::XXXM_B << "-1.00000000000003E+20" << true;
+    QTest::newRow("intersection: the smallest double")
+        << Window::Intersection << ic::YYYM_B << "-4.94065645841247E-324" << true;
+    QTest::newRow("intersection: a small discrepancy")
+        << Window::Intersection << ic::DX_B << "1.5E-06" << false;
+    // Within a pixel or two of the room: every digit must show still.
+    QTest::newRow("intersection: a near-full X")
+        << Window::Intersection << ic::XM1_B << "0.902412715613158" << true;
+    QTest::newRow("intersection: a short X")
+        << Window::Intersection << ic::XM1_B << "1000.5" << false;
+}
+
+void GuiLooks::resultsShowWhole()
+{
+    QFETCH(Window, window);
+    QFETCH(ControlName, name);
+    QFETCH(QString, text);
+    QFETCH(bool, smaller);
+
+    auto* field = controls(window).get<QLineEdit>(name);
+    QVERIFY(field && field->isReadOnly());
+    const QFont own = field->font();
+    ui::WidgetForm form(controls(window));
+    form.setText(name, text.toStdString());
+
+    // Every character shows, the exponent with the rest.
+    QCOMPARE(field->text(), text);
+    const qreal width = QFontMetricsF(field->font()).horizontalAdvance(text);
+    QVERIFY2(width <= roomOf(field), qPrintable(QString("%1 > %2").arg(width).arg(roomOf(field))));
+    // The field draws it so too: from its first character to its last the
+    // cursor moves by the text's width, without scrolling it.
+    field->setCursorPosition(0);
+    const int first = cursorX(field);
+    field->setCursorPosition(int(text.size()));
+    const int last = cursorX(field);
+    QVERIFY2(std::abs(last - first - width) <= 1,
+             qPrintable(QString("%1 from %2 to %3").arg(width).arg(first).arg(last)));
+    if (smaller)
+        QVERIFY(field->font().pointSizeF() < own.pointSizeF());
+    else
+        QCOMPARE(field->font(), own);
+    QCOMPARE(field->font().family(), own.family());
+    QCOMPARE(field->font().bold(), own.bold());
+
+    // The whole text is still there to select and copy.
+    field->selectAll();
+    field->copy();
+    QCOMPARE(QApplication::clipboard()->text(), text);
+
+    // A short result after it has the field's own font again.
+    form.setText(name, "7");
+    QCOMPARE(field->font(), own);
+    form.setText(name, "");
+    QCOMPARE(field->font(), own);
+}
+
+void GuiLooks::inputFieldsShowWholeWithoutTheFocus_data()
+{
+    QTest::addColumn<int>("tab");           // of the intersection window; -1 for the TIN window
+    QTest::addColumn<QStringList>("typed"); // name=text, in this order
+    QTest::addColumn<ControlName>("run");   // the button pressed after, if any
+    QTest::addColumn<ControlName>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("smaller");
+
+    const QStringList side{"XXA_B=1000", "YYA_B=1000", "XXB_B=1100",
+                           "YYB_B=1050", "MM_B=60",    "BB_B=70"};
+    const QStringList resection{"XXXA_B=500", "YYYA_B=1000", "XXXB_B=900",     "YYYB_B=300",
+                                "XXXC_B=100", "YYYC_B=200",  "AAA_B=129.1628", "BBB_B=145.0897"};
+    // Angles that the commands write back, in fields 57 pixels wide.
+    QTest::newRow("side intersection: α completed")
+        << 1 << side << ic::RUN2 << ic::AA_B << "70.0000041561584" << true;
+    QTest::newRow("side intersection: β written back")
+        << 1 << side << ic::RUN2 << ic::BB_B << "69.999996567053" << true;
+    QTest::newRow("resection: α written back")
+        << 2 << resection << ic::RUN3 << ic::AAA_B << "129.162796031825" << true;
+    QTest::newRow("resection: β written back")
+        << 2 << resection << ic::RUN3 << ic::BBB_B << "145.089702620712" << true;
+    QTest::newRow("resection: γ completed")
+        << 2 << resection << ic::RUN3 << ic::CCC_B << "125.747501245466" << true;
+    // Typed, then left: the intersection window rewrites what it reads, the
+    // TIN window keeps it as typed.
+    QTest::newRow("forward intersection: a long X, rewritten")
+        << 0 << QStringList{"XA_B=4123456.78912345", "YA_B=1"} << ControlName() << ic::XA_B
+        << "4123456.78912345" << true;
+    QTest::newRow("tin: a long X, as typed")
+        << -1 << QStringList{"Text1=412345.678912345 m", "Text2=1"} << ControlName() << tc::Text1
+        << "412345.678912345 m" << true;
+    QTest::newRow("tin: a short X") << -1 << QStringList{"Text1=412345.678", "Text2=1"}
+                                    << ControlName() << tc::Text1 << "412345.678" << false;
+}
+
+void GuiLooks::inputFieldsShowWholeWithoutTheFocus()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, typed);
+    QFETCH(ControlName, run);
+    QFETCH(ControlName, name);
+    QFETCH(QString, text);
+    QFETCH(bool, smaller);
+
+    const Window window = tab < 0 ? Window::Tin : Window::Intersection;
+    QWidget* w = windowOf(window);
+    if (tab >= 0)
+        windows_->shell().intersection()->tabs()->setCurrentIndex(tab);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* field = controls(window).get<QLineEdit>(name);
+    QVERIFY(field && !field->isReadOnly());
+    const QFont own = field->font();
+
+    for (const QString& t : typed) {
+        const QString fieldName = t.section('=', 0, 0);
+        QLineEdit* into = nullptr;
+        for (auto* e : w->findChildren<QLineEdit*>())
+            if (e->objectName() == fieldName)
+                into = e;
+        QVERIFY2(into, qPrintable(fieldName));
+        into->setFocus(Qt::MouseFocusReason);
+        testsupport::typeText(into, t.section('=', 1));
+    }
+    if (!run.empty())
+        QTest::mouseClick(controls(window).get<QPushButton>(run), Qt::LeftButton);
+    QVERIFY(!field->hasFocus());
+    QCOMPARE(field->text(), text);
+
+    // Without the focus, every character drawn; smaller only where needed.
+    QString why;
+    QVERIFY2(drawnWhole(field, &why), qPrintable(why));
+    if (smaller)
+        QVERIFY2(field->font().pointSizeF() < own.pointSizeF(), qPrintable(why));
+    else
+        QCOMPARE(field->font(), own);
+    QCOMPARE(field->font().family(), own.family());
+
+    // With the focus, the field's own font for typing, the text as it was.
+    field->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(field->font(), own);
+    QCOMPARE(field->text(), text);
+    if (smaller)
+        QVERIFY2(!drawnWhole(field, &why), qPrintable(why)); // too wide: scrolled, in part
+    // Left again, smaller again.
+    windows_->shell().intersection()->controls().find(ic::Command1)->setFocus(Qt::TabFocusReason);
+    if (window == Window::Tin)
+        controls(window).find(tc::Command1)->setFocus(Qt::TabFocusReason);
+    QVERIFY(!field->hasFocus());
+    QVERIFY2(drawnWhole(field, &why), qPrintable(why));
+    QCOMPARE(field->text(), text);
+}
+
+void GuiLooks::givenColoursReadOnTheDarkDesktop_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<ControlName>("frame"); // whose caption is measured, or none
+    QTest::addColumn<int>("line");          // else the line of the tab's sketch
+    QTest::addColumn<QColor>("given");
+
+    const QColor blue(0, 0, 255), red(255, 0, 0), darkBlue(0, 0, 192);
+    QTest::newRow("ΔΕΔΟΜΕΝΑ") << 1 << ic::Frame13 << -1 << blue;
+    QTest::newRow("ΑΠΟΤΕΛΕΣΜΑΤΑ") << 1 << ic::Frame7 << -1 << red;
+    QTest::newRow("ΔΕΔΟΜΕΝΑ, resection") << 2 << ic::Frame16 << -1 << blue;
+    QTest::newRow("forward: base line") << 0 << ControlName() << 0 << blue;
+    QTest::newRow("side: base line") << 1 << ControlName() << 0 << blue;
+    QTest::newRow("resection: triangle, C–B") << 2 << ControlName() << 1 << darkBlue;
+    QTest::newRow("resection: triangle, A–B") << 2 << ControlName() << 0 << darkBlue;
+    QTest::newRow("side: sight line") << 1 << ControlName() << 1 << red;
+}
+
+void GuiLooks::givenColoursReadOnTheDarkDesktop()
+{
+    // As drawn, on the dark desktop: a caption at 4.5:1 or more and a line at
+    // 3:1 or more against what it stands on, in the hue that the layout gives
+    // (only pixels of that hue are counted).
+    QFETCH(int, tab);
+    QFETCH(ControlName, frame);
+    QFETCH(int, line);
+    QFETCH(QColor, given);
+
+    QWidget* window = windows_->shell().intersection();
+    windows_->shell().intersection()->tabs()->setCurrentIndex(tab);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QImage image = window->grab().toImage();
+    const auto& controls = windows_->shell().intersection()->controls();
+
+    QRect area;
+    double ratio = 4.5;
+    int least = 20; // pixels of the hue
+    if (!frame.empty()) {
+        const QWidget* box = controls.find(frame);
+        QVERIFY(box);
+        area = QRect(box->mapTo(window, QPoint(0, 0)),
+                     QSize(box->width(), QFontMetrics(box->font()).height() + 2));
+    } else {
+        const ui::Line& l = intersection::layout::tab(tab).lines[std::size_t(line)];
+        QCOMPARE(QColor(l.colour.r, l.colour.g, l.colour.b), given);
+        const QWidget* container = controls.find(l.parent);
+        QVERIFY(container);
+        area = QRect(container->mapTo(window, QPoint(std::min(l.x1, l.x2), std::min(l.y1, l.y2))),
+                     container->mapTo(window, QPoint(std::max(l.x1, l.x2), std::max(l.y1, l.y2))))
+                   .adjusted(-2, -2, 2, 2);
+        ratio = 3;
+        least = std::max(std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1));
+    }
+    // What the style draws there: the tab pane, which this desktop makes dark.
+    const QColor background = mostOf(image, area);
+    QVERIFY2(contrast(background, Qt::white) > contrast(background, Qt::black),
+             qPrintable(background.name()));
+    const Ink ink = inkOfHue(image, area, given.hsvHue(), background);
+    const QString seen = QString("%1 pixels, the strongest %2 at %3:1")
+                             .arg(ink.pixels)
+                             .arg(ink.strongest.name())
+                             .arg(contrast(ink.strongest, background));
+    QVERIFY2(ink.pixels >= least, qPrintable(seen));
+    QVERIFY2(contrast(ink.strongest, background) >= ratio, qPrintable(seen));
+}
+
+void GuiLooks::noControlCoversText_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<int>("tab"); // of the intersection window
+    QTest::addColumn<QStringList>("known");
+    QTest::newRow("menu") << Window::Menu << 0 << QStringList();
+    QTest::newRow("tin") << Window::Tin << 0 << QStringList();
+    QTest::newRow("intersection, forward") << Window::Intersection << 0 << QStringList();
+    QTest::newRow("intersection, side") << Window::Intersection << 1 << QStringList();
+    // The results frame stands over the right edge of the data frame, and
+    // hides it: it no longer runs through "ΑΠΟΤΕΛΕΣΜΑΤΑ".
+    QTest::newRow("intersection, resection") << Window::Intersection << 2 << QStringList();
+}
+
+void GuiLooks::noControlCoversText()
+{
+    // Every caption, frame title, button caption and field shows its text:
+    // no other control of the window paints over it. A caption's box may
+    // reach under the field beside it, as the layouts have it ("Α=" under its
+    // field), but not its letters.
+    QFETCH(Window, window);
+    QFETCH(int, tab);
+    QFETCH(QStringList, known);
+    windows_->shell().intersection()->tabs()->setCurrentIndex(tab);
+    const QStringList covered = testsupport::coveredTexts(windowOf(window));
+    QVERIFY2(covered == known, qPrintable(covered.join("; ")));
+}
+
+void GuiLooks::themeFontChangesNothingDrawn_data()
+{
+    QTest::addColumn<bool>("openedUnderTheme"); // else open when the theme comes
+    QTest::newRow("the theme's font comes while the windows are open") << false;
+    QTest::newRow("the windows open under the theme's font") << true;
+}
+
+void GuiLooks::themeFontChangesNothingDrawn()
+{
+    // Every control takes the font that its window's layout gives, the tab
+    // row included: a theme's font of 20 points changes no pixel.
+    QFETCH(bool, openedUnderTheme);
+    const auto about = [this] { controls(Window::Menu).get<QPushButton>(mc::Command4)->click(); };
+    // What each window draws, shown; nothing if one is not shown.
+    const auto drawWindows = [this] {
+        std::vector<std::vector<QImage>> pictures;
+        for (Window w : {Window::Menu, Window::Tin, Window::Intersection}) {
+            windowOf(w)->show();
+            if (!QTest::qWaitForWindowExposed(windowOf(w)))
+                return std::vector<std::vector<QImage>>{};
+            pictures.push_back(drawn(windowOf(w)));
+        }
+        return pictures;
+    };
+    const std::vector<std::vector<QImage>> before = drawWindows();
+    QCOMPARE(before.size(), std::size_t(3));
+    const QImage boxBefore = drawnBox(about);
+    QVERIFY(!boxBefore.isNull());
+
+    const QFont own = QApplication::font();
+    setThemeFont();
+    if (openedUnderTheme) {
+        windows_.reset();
+        init();
+    }
+    QApplication::processEvents();
+    const std::vector<std::vector<QImage>> after = drawWindows();
+    const QImage boxAfter = drawnBox(about);
+    const QFont tabs = windows_->shell().intersection()->tabs()->tabBar()->font();
+    // The program's own font again, for the tests that follow.
+    QApplication::setFont(own);
+    QCOMPARE(after.size(), before.size());
+
+    const char* names[] = {"start menu", "TIN window", "intersection window"};
+    for (std::size_t w = 0; w < before.size(); ++w)
+        for (std::size_t i = 0; i < before[w].size(); ++i) {
+            QVERIFY2(before[w][i] == after[w][i],
+                     qPrintable(QString("%1, picture %2 differs (tab row in %3)")
+                                    .arg(names[w])
+                                    .arg(i)
+                                    .arg(tabs.toString())));
+        }
+    QVERIFY2(boxBefore == boxAfter, "the message box differs");
+}
+
+QTEST_MAIN(GuiLooks)
+#include "test_gui_looks.moc"
