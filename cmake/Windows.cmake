@@ -15,6 +15,13 @@ enable_language(RC)
 # linked in, as Qt, GMP and MPFR are.
 add_link_options(-static)
 
+# The sans serif that stands in for "MS Sans Serif" where Windows has none,
+# which the setup program carries (Debian's fonts-liberation2).
+set(VELTRIX_FONT_DIR /usr/share/fonts/truetype/liberation2 CACHE PATH
+    "Where LiberationSans-Regular.ttf and LiberationSans-Bold.ttf are (Debian: fonts-liberation2)")
+set(VELTRIX_FONT_LICENSE /usr/share/doc/fonts-liberation2/copyright CACHE FILEPATH
+    "The licence of the Liberation fonts")
+
 # Windows' version numbers are four numbers without leading zeros: 1.01 is
 # 1,1,0,0.
 math(EXPR version_major "${PROJECT_VERSION_MAJOR}")
@@ -62,10 +69,6 @@ function(veltrix_windows_targets)
   # stands in for "MS Sans Serif" where Windows has none (Debian's
   # fonts-liberation2, with its licence).
   find_program(MAKENSIS makensis)
-  set(VELTRIX_FONT_DIR /usr/share/fonts/truetype/liberation2 CACHE PATH
-      "Where LiberationSans-Regular.ttf and LiberationSans-Bold.ttf are (Debian: fonts-liberation2)")
-  set(VELTRIX_FONT_LICENSE /usr/share/doc/fonts-liberation2/copyright CACHE FILEPATH
-      "The licence of the Liberation fonts")
   if(MAKENSIS)
     set(setup ${PROJECT_BINARY_DIR}/veltrix-${PROJECT_VERSION}-setup.exe)
     set(nsi ${PROJECT_SOURCE_DIR}/packaging/windows/veltrix.nsi)

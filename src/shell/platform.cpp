@@ -58,14 +58,9 @@ constexpr const char* kDesktopPlatformNames = "xcb, wayland, wayland-egl";
 #endif
 
 // The environment variables, set and removed as the C library sees them.
-void setVariable(const char* name, const char* value)
-{
-#ifdef _WIN32
-    _putenv_s(name, value);
-#else
-    setenv(name, value, 1);
+#ifndef _WIN32 // (set there only for D-Bus)
+void setVariable(const char* name, const char* value) { setenv(name, value, 1); }
 #endif
-}
 
 void unsetVariable(const char* name)
 {
@@ -93,7 +88,7 @@ bool isDesktopPlatform(const Desktop& desktop)
     const std::vector<std::string_view> names = platformNames(desktop.qtQpaPlatform);
     return !names.empty() && std::all_of(names.begin(), names.end(), [&](std::string_view name) {
         return std::any_of(std::begin(kDesktopPlatforms), std::end(kDesktopPlatforms),
-                           [&](std::string_view desktop) { return isPlatform(name, desktop); }) ||
+                           [&](std::string_view wanted) { return isPlatform(name, wanted); }) ||
                (offscreen && isPlatform(name, "offscreen"));
     });
 }

@@ -646,8 +646,10 @@ void GuiLooks::inputFieldsShowWholeWithoutTheFocus()
     field->setFocus(Qt::MouseFocusReason);
     QCOMPARE(field->font(), own);
     QCOMPARE(field->text(), text);
+#ifndef _WIN32 // with Linux's font rendering; Windows' may draw it a pixel narrower, whole
     if (smaller)
         QVERIFY2(!drawnWhole(field, &why), qPrintable(why)); // too wide: scrolled, in part
+#endif
     // Left again, smaller again.
     windows_->shell().intersection()->controls().find(ic::Command1)->setFocus(Qt::TabFocusReason);
     if (window == Window::Tin)
