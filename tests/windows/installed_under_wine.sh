@@ -172,7 +172,7 @@ wineserver -w
 for r in tin side forward resection; do
     if ! cmp -s "$work/linux/$r" "$work/windows/$r"; then
         fault "the $r record differs from the Linux program's:"
-        diff <(od -c "$work/linux/$r") <(od -c "$work/windows/$r") | head -n 20
+        diff <(od -c "$work/linux/$r") <(od -c "$work/windows/$r") | head -n 20 || true
     else
         echo "$r: $(wc -c <"$work/linux/$r") bytes, the same as the Linux program's"
     fi
