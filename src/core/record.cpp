@@ -3,17 +3,29 @@
 
 #include "core/record.h"
 
+#include "core/spreadsheet_number.h"
+
+#include <optional>
+
 namespace veltrix {
 
-std::string record(const Form& window, std::string_view title,
-                   std::span<const Description> controls)
+Record recordOf(const Form& window, std::string_view title, std::span<const Description> controls)
 {
-    std::string text(title);
+    Record r{std::string(title), {}};
+    r.rows.reserve(controls.size());
+    for (const Description& d : controls)
+        r.rows.push_back({d.name, window.text(d.control)});
+    return r;
+}
+
+std::string Record::toText() const
+{
+    std::string text = title;
     text += '\n';
-    for (const Description& d : controls) {
-        text += d.name;
+    for (const Row& row : rows) {
+        text += row.name;
         text += '\t';
-        text += window.text(d.control);
+        text += row.text;
         text += '\n';
     }
     return text;
@@ -70,9 +82,9 @@ void appendNumberCell(std::string& html, std::string_view text, const std::strin
     html += "</td>";
 }
 
-void appendValueCell(std::string& html, std::string_view text, CellNumber number)
+void appendValueCell(std::string& html, std::string_view text)
 {
-    if (const std::optional<std::string> value = number(text))
+    if (const std::optional<std::string> value = numtext::spreadsheetNumber(text))
         appendNumberCell(html, text, *value);
     else
         appendTextCell(html, text);
@@ -80,27 +92,20 @@ void appendValueCell(std::string& html, std::string_view text, CellNumber number
 
 } // namespace
 
-std::string recordHtml(std::string_view record, CellNumber number)
+std::string Record::toHtml() const
 {
     std::string html = "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n"
                        "<head><meta http-equiv=\"content-type\" "
                        "content=\"text/html; charset=utf-8\"></head>\n"
                        "<body>\n<table>\n";
-    bool first = true;
-    while (!record.empty()) {
-        const std::size_t end = record.find('\n');
-        const std::string_view line = record.substr(0, end);
-        record = end == std::string_view::npos ? std::string_view() : record.substr(end + 1);
+    html += "<tr>";
+    appendTextCell(html, title);
+    html += "</tr>\n";
+    for (const Row& row : rows) {
         html += "<tr>";
-        const std::size_t tab = line.find('\t');
-        if (first || tab == std::string_view::npos) {
-            appendTextCell(html, line);
-        } else {
-            appendTextCell(html, line.substr(0, tab));
-            appendValueCell(html, line.substr(tab + 1), number);
-        }
+        appendTextCell(html, row.name);
+        appendValueCell(html, row.text);
         html += "</tr>\n";
-        first = false;
     }
     html += "</table>\n</body>\n</html>\n";
     return html;

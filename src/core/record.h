@@ -1,38 +1,50 @@
 // SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A computation as a window shows it, as text to paste into a report or a
+// A computation as a window shows it, to paste into a report or a
 // spreadsheet (Ctrl+Shift+C).
 #pragma once
 
 #include "core/form.h"
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veltrix {
 
-// A first line naming the computation, then one line for each control, in
-// the order given: its name for screen readers, a tab and its text exactly as
-// shown (nothing is read as a number, so "7.50 m" stays "7.50 m"). Every line
-// ends with a line feed.
-std::string record(const Form& window, std::string_view title,
-                   std::span<const Description> controls);
+// The title that names the computation, then a row for each control: its name
+// for screen readers and its text exactly as shown (nothing is read as a
+// number, so "7.50 m" stays "7.50 m").
+struct Record {
+    struct Row {
+        std::string name;
+        std::string text;
+        bool operator==(const Row&) const = default;
+    };
 
-// The number that a spreadsheet cell of a record's text holds, in the
-// program's written form, or none where the cell is text: the number rules'
-// numtext::spreadsheetNumber (core/spreadsheet_number.h).
-using CellNumber = std::optional<std::string> (*)(std::string_view text);
+    std::string title;
+    std::vector<Row> rows;
 
-// A record as an HTML table, for spreadsheets and word processors: a row for
-// each of its lines, the first line a cell of its own, each other line its
-// name and its text in two cells. Every text is as shown; a number cell
-// (one that `number` gives a value) also carries it as LibreOffice Calc ("sdval")
-// and Excel ("x:num") read it whatever their locale, and every other cell is
-// marked as text, so that no locale turns "12,5" or "412345.678" into a
-// number that the window did not show, nor "=..." into a formula.
-std::string recordHtml(std::string_view record, CellNumber number);
+    bool operator==(const Record&) const = default;
+
+    // As plain text: the title on the first line, then each row's name, a tab
+    // and its text on a line of its own. Every line ends with a line feed.
+    std::string toText() const;
+
+    // As an HTML table, for spreadsheets and word processors: the title a
+    // cell of its own, each row its name and its text in two cells. Every
+    // text is as shown; a text that is a number to a spreadsheet
+    // (numtext::spreadsheetNumber, core/spreadsheet_number.h) also carries
+    // its value as LibreOffice Calc ("sdval") and Excel ("x:num") read it
+    // whatever their locale, and every other cell is marked as text, so that
+    // no locale turns "12,5" or "412345.678" into a number that the window
+    // did not show, nor "=..." into a formula.
+    std::string toHtml() const;
+};
+
+// The record of the controls of a window, in the order given, under a title.
+Record recordOf(const Form& window, std::string_view title, std::span<const Description> controls);
 
 } // namespace veltrix

@@ -339,16 +339,16 @@ void resection(Form& window, State& s)
     window.setText(YYYM_B, shownY);
 }
 
-std::string forwardRecord(const Form& window)
+Record forwardRecord(const Form& window)
 {
-    return record(window, kForwardTitle, kForwardDescriptions);
+    return recordOf(window, kForwardTitle, kForwardDescriptions);
 }
 
-std::string sideRecord(const Form& window) { return record(window, kSideTitle, kSideDescriptions); }
+Record sideRecord(const Form& window) { return recordOf(window, kSideTitle, kSideDescriptions); }
 
-std::string resectionRecord(const Form& window)
+Record resectionRecord(const Form& window)
 {
-    return record(window, kResectionTitle, kResectionDescriptions);
+    return recordOf(window, kResectionTitle, kResectionDescriptions);
 }
 
 } // namespace veltrix::intersection

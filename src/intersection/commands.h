@@ -7,9 +7,8 @@
 #pragma once
 
 #include "core/form.h"
+#include "core/record.h"
 #include "intersection/state.h"
-
-#include <string>
 
 namespace veltrix::intersection {
 
@@ -44,8 +43,8 @@ void resection(Form& window, State& s);
 
 // Each tab's record (Ctrl+Shift+C, core/record.h): the computation's name,
 // then every field and computed angle of the tab as it shows them.
-std::string forwardRecord(const Form& window);
-std::string sideRecord(const Form& window);
-std::string resectionRecord(const Form& window);
+Record forwardRecord(const Form& window);
+Record sideRecord(const Form& window);
+Record resectionRecord(const Form& window);
 
 } // namespace veltrix::intersection

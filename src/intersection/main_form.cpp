@@ -4,7 +4,6 @@
 #include "intersection/main_form.h"
 
 #include "core/numtext.h"
-#include "core/spreadsheet_number.h"
 #include "intersection/commands.h"
 #include "intersection/main_form_controls.h"
 #include "intersection/main_form_layout.h"
@@ -151,14 +150,10 @@ MainForm::MainForm(QWidget* parent)
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 
     // The record of the tab that is shown.
-    copyRecordOnCtrlShiftC(
-        this,
-        [this] {
-            std::string (*const records[])(const Form&) = {forwardRecord, sideRecord,
-                                                           resectionRecord};
-            return records[tabs_->currentIndex()](form_);
-        },
-        numtext::spreadsheetNumber);
+    copyRecordOnCtrlShiftC(this, [this] {
+        Record (*const records[])(const Form&) = {forwardRecord, sideRecord, resectionRecord};
+        return records[tabs_->currentIndex()](form_);
+    });
 
     controls_.find(XXA_B)->setFocus();
     native::clearTitle(this);

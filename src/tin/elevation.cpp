@@ -65,9 +65,6 @@ void clear(Form& window)
         window.setText(field, "");
 }
 
-std::string record(const Form& window)
-{
-    return veltrix::record(window, kTitle, controls::kDescriptions);
-}
+Record record(const Form& window) { return recordOf(window, kTitle, controls::kDescriptions); }
 
 } // namespace veltrix::tin

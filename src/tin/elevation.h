@@ -6,8 +6,7 @@
 #pragma once
 
 #include "core/form.h"
-
-#include <string>
+#include "core/record.h"
 
 namespace veltrix::tin {
 
@@ -44,6 +43,6 @@ void clear(Form& window);
 
 // The window's record (Ctrl+Shift+C, core/record.h): the computation's name,
 // then every field as the window shows it.
-std::string record(const Form& window);
+Record record(const Form& window);
 
 } // namespace veltrix::tin

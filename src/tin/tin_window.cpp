@@ -3,7 +3,6 @@
 
 #include "tin/tin_window.h"
 
-#include "core/spreadsheet_number.h"
 #include "tin/elevation.h"
 #include "tin/tin_controls.h"
 #include "ui/layout/record_shortcut.h"
@@ -134,8 +133,7 @@ TinWindow::TinWindow(QWidget* parent)
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(aboutButton, &QPushButton::clicked, this,
             [this] { showMessage(this, kProgramTitle, QString::fromUtf8(kAboutText), false); });
-    copyRecordOnCtrlShiftC(
-        this, [this] { return record(form_); }, numtext::spreadsheetNumber);
+    copyRecordOnCtrlShiftC(this, [this] { return record(form_); });
 
     native::skipTaskbar(this);
 }

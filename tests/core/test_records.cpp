@@ -138,7 +138,7 @@ void Records::afterAWorkedExample()
         w.type(inputs[which][std::size_t(i)], typed[i].toStdString());
 
     intersection::State s;
-    std::string record;
+    Record record;
     switch (computation) {
     case Computation::Tin:
         tin::compute(w);
@@ -161,7 +161,7 @@ void Records::afterAWorkedExample()
     QVERIFY(w.unknownControls().empty());
 
     // One line per field, each ended by a line feed.
-    const QString text = QString::fromStdString(record);
+    const QString text = QString::fromStdString(record.toText());
     QVERIFY(text.endsWith('\n'));
     QCOMPARE(text.chopped(1).split('\n'), lines);
 }
@@ -196,6 +196,7 @@ void Records::spreadsheetNumbers_data()
     number("-0", "0");
     number("0", "0");
     number("1e5", "100000");
+    number("5e-2", "0.05");
     number("1000000000000000000000", "1E+21");
     number("0.100000000000000000000000", "0.1");
     // Not exactly a number: a blank, a unit, a comma, anything more.
@@ -240,13 +241,13 @@ void Records::htmlTable()
 {
     // The title alone in its row, then a name and a text in each; texts as
     // shown, HTML's own characters and the blanks it would drop escaped.
-    const std::string html = recordHtml("ΥΠΟΛΟΓΙΣΜΟΣ & <Α>\n"
-                                        "Χ του Α\t412345.678\n"
-                                        "γωνία μ\t60 g\n"
-                                        "σφάλμα ΔΧ\t2.5E-07\n"
-                                        "Υ του Α\t1  000 \n"
-                                        "Χ του Β\t\n",
-                                        numtext::spreadsheetNumber);
+    const Record record{"ΥΠΟΛΟΓΙΣΜΟΣ & <Α>",
+                        {{"Χ του Α", "412345.678"},
+                         {"γωνία μ", "60 g"},
+                         {"σφάλμα ΔΧ", "2.5E-07"},
+                         {"Υ του Α", "1  000 "},
+                         {"Χ του Β", ""}}};
+    const std::string html = record.toHtml();
     const QString text = R"(<td sdnum="1033;0;@" style="mso-number-format:'\@'">)";
     const QStringList rows{
         "<tr>" + text + "ΥΠΟΛΟΓΙΣΜΟΣ &amp; &lt;Α&gt;</td></tr>",

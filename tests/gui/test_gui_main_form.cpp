@@ -4,7 +4,7 @@
 // The intersection window: layout, the Enter chains, leave-field
 // normalisation, and the compute buttons, on Qt's offscreen platform.
 #include "core/record.h"
-#include "core/spreadsheet_number.h"
+#include "intersection/commands.h"
 #include "intersection/main_form.h"
 #include "intersection/main_form_controls.h"
 #include "shell/menu_controls.h"
@@ -12,6 +12,7 @@
 #include "support/gui.h"
 #include "support/names.h"
 #include "support/windows.h"
+#include "ui/layout/widget_form.h"
 #include "ui/widgets/result_label.h"
 #include "ui/widgets/tab_control.h"
 
@@ -810,9 +811,9 @@ void GuiMainForm::recordOfEachTab()
 
 void GuiMainForm::recordAsTextAndAsTable()
 {
-    // Two flavours of one record on the clipboard: the plain text, and the
-    // HTML table made of it, in which a number carries its value and a text
-    // is marked as text.
+    // Two flavours of the tab's record on the clipboard: the plain text, and
+    // the HTML table, in which a number carries its value and a text is
+    // marked as text.
     typeInto(XXA_B, "412345.678");
     typeInto(MM_B, "7.50 m");
     QApplication::clipboard()->clear();
@@ -822,8 +823,9 @@ void GuiMainForm::recordAsTextAndAsTable()
     const QString text = copied->text();
     QVERIFY(text.startsWith("ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ\nΧ του Α\t412345.678\n"));
     QVERIFY(text.contains("\nγωνία μ\t7.50 m\n"));
-    QCOMPARE(copied->html(),
-             QString::fromStdString(recordHtml(text.toStdString(), numtext::spreadsheetNumber)));
+    const Record shown = intersection::sideRecord(ui::WidgetForm(form()->controls()));
+    QCOMPARE(text, QString::fromStdString(shown.toText()));
+    QCOMPARE(copied->html(), QString::fromStdString(shown.toHtml()));
     QVERIFY(copied->html().contains(
         R"(<td sdval="412345.678" sdnum="1033;" x:num="412345.678">412345.678</td>)"));
     QVERIFY(copied->html().contains(

@@ -111,7 +111,7 @@ Sheet readSheet(const QString& path)
 
 struct Example {
     const char* name;
-    std::string record;
+    Record record;
     QStringList texts; // the values that stay texts; every other one is a number
 };
 
@@ -201,7 +201,7 @@ void SpreadsheetPaste::initTestCase()
     for (const Example& e : examples_) {
         QFile f(dir_.filePath(QString(e.name) + ".html"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(recordHtml(e.record, numtext::spreadsheetNumber).c_str());
+        f.write(e.record.toHtml().c_str());
         files << f.fileName();
     }
     // A table as plain as a text paste: what a locale does to bare numbers.
@@ -279,7 +279,7 @@ void SpreadsheetPaste::everyCellAsShown()
     QFETCH(QString, sheet);
     QFETCH(int, example);
     const Example& e = examples_[std::size_t(example)];
-    QStringList lines = QString::fromStdString(e.record).split('\n');
+    QStringList lines = QString::fromStdString(e.record.toText()).split('\n');
     lines.removeLast(); // after the last line feed
     const Sheet& cells = sheets_[sheet];
     QCOMPARE(qsizetype(cells.size()), lines.size());

@@ -15,14 +15,14 @@
 
 namespace veltrix::ui {
 
-void copyRecordOnCtrlShiftC(QWidget* window, std::function<std::string()> record, CellNumber number)
+void copyRecordOnCtrlShiftC(QWidget* window, std::function<Record()> record)
 {
     QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window),
-                     &QShortcut::activated, window, [record = std::move(record), number] {
-                         const std::string text = record();
+                     &QShortcut::activated, window, [record = std::move(record)] {
+                         const Record r = record();
                          auto* flavours = new QMimeData;
-                         flavours->setText(QString::fromStdString(text));
-                         flavours->setHtml(QString::fromStdString(recordHtml(text, number)));
+                         flavours->setText(QString::fromStdString(r.toText()));
+                         flavours->setHtml(QString::fromStdString(r.toHtml()));
                          QApplication::clipboard()->setMimeData(flavours);
                      });
 }

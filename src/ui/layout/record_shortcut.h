@@ -7,18 +7,15 @@
 #include "core/record.h"
 
 #include <functional>
-#include <string>
 
 class QWidget;
 
 namespace veltrix::ui {
 
-// Ctrl+Shift+C anywhere in the window puts the text that `record` makes on
-// the clipboard, the computation as the window shows it: as plain text, and
-// as the HTML table that recordHtml makes of it (core/record.h), its numbers
-// told by `number`, which spreadsheets paste with their numbers as numbers in
-// any locale. Nothing in the window changes.
-void copyRecordOnCtrlShiftC(QWidget* window, std::function<std::string()> record,
-                            CellNumber number);
+// Ctrl+Shift+C anywhere in the window puts the record that `record` makes on
+// the clipboard, the computation as the window shows it (core/record.h): as
+// plain text, and as the HTML table that spreadsheets paste with their
+// numbers as numbers in any locale. Nothing in the window changes.
+void copyRecordOnCtrlShiftC(QWidget* window, std::function<Record()> record);
 
 } // namespace veltrix::ui
