@@ -163,9 +163,12 @@ build_qt() {
 }
 
 # windows_prefixes: builds whichever prefix is missing; drops the prefixes of
-# older keys.
+# older keys. One run at a time builds in the cache.
 windows_prefixes() {
     local p
+    mkdir -p "$cache"
+    exec 8>"$cache/lock"
+    flock 8
     if [ ! -d "$numbers_prefix" ]; then
         echo "== GMP and MPFR for Windows ($numbers_sources), into $numbers_prefix"
         in_new_prefix "$numbers_prefix" build_numbers
@@ -177,6 +180,7 @@ windows_prefixes() {
     for p in "$cache"/gmp-mpfr-* "$cache"/qt-*; do
         [ "$p" = "$numbers_prefix" ] || [ "$p" = "$qt_prefix" ] || rm -rf "$p"
     done
+    exec 8>&-
 }
 
 numbers_sources="$(source_of libgmp-dev) $(source_of libmpfr-dev)"
