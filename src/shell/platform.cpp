@@ -48,13 +48,13 @@ std::vector<std::string_view> platformNames(std::string_view list)
 }
 
 // The platforms that draw on this system's desktop, as QT_QPA_PLATFORM names
-// them, and their names for a message.
+// them, and why another is ignored.
 #ifdef _WIN32
 constexpr std::string_view kDesktopPlatforms[] = {"windows"};
-constexpr const char* kDesktopPlatformNames = "windows";
+constexpr const char* kOnTheDesktop = "the program runs on the desktop (windows)";
 #else
 constexpr std::string_view kDesktopPlatforms[] = {"xcb", "wayland", "wayland-egl"};
-constexpr const char* kDesktopPlatformNames = "xcb, wayland, wayland-egl";
+constexpr const char* kOnTheDesktop = "the program runs on the desktop (xcb, wayland, wayland-egl)";
 #endif
 
 // The environment variables, set and removed as the C library sees them.
@@ -106,11 +106,7 @@ void keepToTheDesktop()
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (given(platform) && !isDesktopPlatform(desktopOfThisProcess())) {
         std::fprintf(stderr, "%s\n",
-                     ignoredLine("QT_QPA_PLATFORM", platform,
-                                 (std::string("the program runs on the desktop (") +
-                                  kDesktopPlatformNames + ")")
-                                     .c_str())
-                         .c_str());
+                     ignoredLine("QT_QPA_PLATFORM", platform, kOnTheDesktop).c_str());
         unsetVariable("QT_QPA_PLATFORM");
     }
     const char* generic = std::getenv("QT_QPA_GENERIC_PLUGINS");
