@@ -29,14 +29,14 @@ math(EXPR version_minor "${PROJECT_VERSION_MINOR}")
 set(VELTRIX_VERSION_COMMAS "${version_major},${version_minor},0,0")
 set(VELTRIX_VERSION_DOTS "${version_major}.${version_minor}.0.0")
 
-# A static Qt links one platform plug-in by default, "windows". The program
-# and every test also get "offscreen", on which the tests draw (as the Linux
-# program has it too, for the project's own tests of it), and "minimal".
+# A static Qt links one platform plug-in by default, "windows", the program's.
+# The tests also get "offscreen", on which the window tests draw, and
+# "minimal".
 function(veltrix_import_platforms dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE")
+    if(type STREQUAL "EXECUTABLE" AND NOT target STREQUAL "veltrix")
       qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin
                                           Qt6::QMinimalIntegrationPlugin)
     endif()
