@@ -821,6 +821,12 @@ void Commands::resectionNearTheDangerCircle_data()
         << (known + QStringList{"300.6334", "49.6833", ""}) << true << QVector<double>{0, -101};
     QTest::newRow("10 inside the circle")
         << (known + QStringList{"293.3049", "53.3475", ""}) << true << QVector<double>{0, -90};
+    // 2.2 inside the circle, off its axis: the angles miss by up to 0.0145
+    // grads at the station shown (the 0.01-grad check of old refused it),
+    // which lies 0.023 units (0.00023 R) from the one they define.
+    QTest::newRow("2.2 inside the circle, off the axis")
+        << (known + QStringList{"298.5712", "50.7784", ""}) << true
+        << QVector<double>{-17.3897, -96.2572};
     // The first worked example with alpha a full circle more and beta a full
     // circle less: the same directions, the same station; and with alpha a
     // half circle more, gamma completed a half circle less: the weights give
