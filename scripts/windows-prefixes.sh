@@ -13,7 +13,10 @@
 # code comes from (packaging/windows/notice_sources.py) and (for Qt) the Qt
 # options. A prefix is built in a folder of its own and renamed to its name
 # only when it is complete, so an interrupted build leaves nothing that
-# looks finished; it is built again only when its key changes.
+# looks finished; it is built again only when its key changes. The links
+# qt and gmp-mpfr in the cache name the prefixes of the current keys, for
+# builds that are configured once and should not follow the keys by hand
+# (the windows preset of CMakePresets.json).
 #
 # The build's own paths stay out of what it makes: the compilers map the
 # work folder away (-ffile-prefix-map, for __FILE__ and debug information
@@ -128,6 +131,17 @@ in_new_prefix() {
     mv "$prefix.partial" "$prefix"
 }
 
+# stable_link NAME PREFIX: the link NAME in the cache names PREFIX (by its
+# name, so that the cache may move), replaced in one rename: a build that
+# reads the link meanwhile finds the old prefix or the new one.
+stable_link() {
+    local link=$cache/$1 target
+    target=$(basename "$2")
+    [ "$(readlink "$link" 2>/dev/null)" != "$target" ] || return 0
+    ln -sfn "$target" "$link.new"
+    mv -fT "$link.new" "$link"
+}
+
 # ---- GMP and MPFR -----------------------------------------------------------
 
 
@@ -195,6 +209,10 @@ windows_prefixes() {
         echo "== Qt for Windows ($qt_source), into $qt_prefix"
         in_new_prefix "$qt_prefix" build_qt
     fi
+    # The names that do not change with the keys, which the preset windows
+    # of CMakePresets.json and the cross build configured with it use.
+    stable_link gmp-mpfr "$numbers_prefix"
+    stable_link qt "$qt_prefix"
     for p in "$cache"/gmp-mpfr-* "$cache"/qt-*; do
         [ "$p" = "$numbers_prefix" ] || [ "$p" = "$qt_prefix" ] || rm -rf "$p"
     done

@@ -59,7 +59,7 @@ for text in [b"PerMonitorV2", b"<activeCodePage", b">UTF-8<", b"Microsoft.Window
 # A folder as a path in it begins ("/root/", not "/root" alone).
 for folder in folders:
     start = os.path.normpath(folder).rstrip("/") + "/"
-    if start == "/":
+    if start == "/" or not os.path.isabs(folder):
         continue
     for encoding in ("utf-8", "utf-16-le"):
         at = exe.find(start.encode(encoding))
