@@ -4,10 +4,9 @@
 // Starts the built program on an X display (the test runs it under Xvfb)
 // with the environment variables through which the toolkit could be sent
 // elsewhere than the user's desktop, and checks where it went: to the X
-// display (its start menu appears) or, for the tests alone, off the screen;
-// that nothing of it listens on a network port; and that it said in one line
-// what it ignored. Then, without a D-Bus session bus, that it starts none and
-// leaves no process behind.
+// display, where its start menu appears, whatever they say; that nothing of
+// it listens on a network port; and that it said in one line what it ignored. Then, without a D-Bus
+// session bus, that it starts none and leaves no process behind.
 //
 //   program_environment PROGRAM
 #include <X11/Xlib.h>
@@ -187,37 +186,30 @@ std::optional<int> end(pid_t pid, Window window)
 struct Row {
     const char* name;
     std::vector<Variable> variables;
-    const char* platform; // where the program ends up: "xcb" or "offscreen"
-    bool ignored;         // it says, in one line, that it ignored a variable
+    bool ignored; // it says, in one line, that it ignored a variable
 };
 
 void platformRow(const char* program, const Row& row)
 {
     std::printf("-- %s\n", row.name);
     std::vector<Variable> variables{{"QT_QPA_PLATFORM", nullptr},
-                                    {"VELTRIX_TEST_PLATFORM", nullptr},
                                     {"QT_QPA_GENERIC_PLUGINS", nullptr}};
     variables.insert(variables.end(), row.variables.begin(), row.variables.end());
     const Started s = start(program, variables);
-    const bool onX = std::strcmp(row.platform, "xcb") == 0;
-    const std::string plugin = onX ? "xcb" : row.platform;
     const std::string where = std::string(row.name) + ": ";
 
-    // Loaded and, on the display, shown; then a moment for anything that
-    // the toolkit would start after the window.
-    const bool loaded = until([&] { return platformPlugins(s.pid).count(plugin) > 0; }, kWait);
-    const bool shown = onX && until([&] { return shownWindows() > 0; }, kWait);
+    // Loaded and shown; then a moment for anything that the toolkit would
+    // start after the window.
+    const bool loaded = until([&] { return platformPlugins(s.pid).count("xcb") > 0; }, kWait);
+    const bool shown = until([&] { return shownWindows() > 0; }, kWait);
     std::this_thread::sleep_for(500ms);
     const std::set<std::string> plugins = platformPlugins(s.pid);
-    check(loaded, where + "the " + plugin + " platform is loaded (" + joined(plugins) + ")");
+    check(loaded, where + "the xcb platform is loaded (" + joined(plugins) + ")");
     for (const char* elsewhere :
          {"vnc", "offscreen", "minimal", "minimalegl", "eglfs", "linuxfb", "vkkhrdisplay"})
-        if (plugin != elsewhere && plugins.count(elsewhere))
+        if (plugins.count(elsewhere))
             check(false, where + "the " + elsewhere + " platform is loaded as well");
-    if (onX)
-        check(shown && shownWindows() == 1, where + "the start menu is on the X display");
-    else
-        check(shownWindows() == 0, where + "no window on the X display");
+    check(shown && shownWindows() == 1, where + "the start menu is on the X display");
 
     std::string sockets;
     for (const std::string& l : listeningSockets(s.pid))
@@ -225,9 +217,9 @@ void platformRow(const char* program, const Row& row)
     check(sockets.empty(),
           where + "no network port is listened on (" + (sockets.empty() ? "none" : sockets) + ")");
 
-    const std::optional<int> status = end(s.pid, onX ? firstShownWindow() : 0);
+    const std::optional<int> status = end(s.pid, shown ? firstShownWindow() : 0);
     check(status.has_value(), where + "the program ends");
-    if (onX && status)
+    if (status)
         check(*status == 0, where + "with exit status 0 (" + std::to_string(*status) + ")");
     std::string lines;
     const int count = ownLines(readFile(s.errors), &lines);
@@ -341,24 +333,22 @@ int main(int argc, char* argv[])
         return 2;
     }
     const Row rows[] = {
-        {"QT_QPA_PLATFORM unset", {}, "xcb", false},
-        {"QT_QPA_PLATFORM empty", {{"QT_QPA_PLATFORM", ""}}, "xcb", false},
-        {"xcb", {{"QT_QPA_PLATFORM", "xcb"}}, "xcb", false},
+        {"QT_QPA_PLATFORM unset", {}, false},
+        {"QT_QPA_PLATFORM empty", {{"QT_QPA_PLATFORM", ""}}, false},
+        {"xcb", {{"QT_QPA_PLATFORM", "xcb"}}, false},
         // Without a Wayland compositor the toolkit goes on to X11.
-        {"wayland;xcb", {{"QT_QPA_PLATFORM", "wayland;xcb"}}, "xcb", false},
-        {"vnc", {{"QT_QPA_PLATFORM", "vnc"}}, "xcb", true},
-        {"vnc;xcb", {{"QT_QPA_PLATFORM", "vnc;xcb"}}, "xcb", true},
-        {"offscreen without the test switch", {{"QT_QPA_PLATFORM", "offscreen"}}, "xcb", true},
-        {"minimal", {{"QT_QPA_PLATFORM", "minimal"}}, "xcb", true},
-        {"offscreen for the tests",
+        {"wayland;xcb", {{"QT_QPA_PLATFORM", "wayland;xcb"}}, false},
+        {"vnc", {{"QT_QPA_PLATFORM", "vnc"}}, true},
+        {"vnc;xcb", {{"QT_QPA_PLATFORM", "vnc;xcb"}}, true},
+        {"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, true},
+        {"minimal", {{"QT_QPA_PLATFORM", "minimal"}}, true},
+        // The program takes no switch of its own, for tests or anything else:
+        // this one once let it run off the screen.
+        {"offscreen with VELTRIX_TEST_PLATFORM=offscreen",
          {{"QT_QPA_PLATFORM", "offscreen"}, {"VELTRIX_TEST_PLATFORM", "offscreen"}},
-         "offscreen",
-         false},
-        // TUIO touch input, which listens on a UDP port.
-        {"QT_QPA_GENERIC_PLUGINS=tuiotouch",
-         {{"QT_QPA_GENERIC_PLUGINS", "tuiotouch"}},
-         "xcb",
          true},
+        // TUIO touch input, which listens on a UDP port.
+        {"QT_QPA_GENERIC_PLUGINS=tuiotouch", {{"QT_QPA_GENERIC_PLUGINS", "tuiotouch"}}, true},
     };
     // First, while no bus has been started for this display.
     withoutSessionBus(argv[1]);
