@@ -62,6 +62,15 @@ bool isDesktopPlatform(const Desktop& desktop)
     });
 }
 
+bool namesPlatform(const char* list, std::string_view platform)
+{
+    if (!given(list))
+        return false;
+    const std::vector<std::string_view> names = platformNames(list);
+    return std::any_of(names.begin(), names.end(),
+                       [&](std::string_view name) { return isPlatform(name, platform); });
+}
+
 std::string ignoredLine(const char* variable, const char* value, const char* why)
 {
     std::string line = std::string("veltrix: ") + variable + "=";

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace veltrix::shell {
@@ -32,6 +33,10 @@ Desktop desktopOfThisProcess();
 // ("xcb:...") is not taken either, since its options are the plug-in's own.
 // An unset or empty QT_QPA_PLATFORM is no choice and needs no check.
 bool isDesktopPlatform(const Desktop& desktop);
+
+// Whether a QT_QPA_PLATFORM list names the platform (in any case, as the
+// toolkit reads it): "xcb", "wayland", ...
+bool namesPlatform(const char* list, std::string_view platform);
 
 // The line that the program writes on standard error when it ignores an
 // environment variable: one line, whatever the value holds (characters that
