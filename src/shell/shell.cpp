@@ -5,9 +5,12 @@
 
 #include "ui/native/native_window.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace veltrix::shell {
 
@@ -30,12 +33,17 @@ void centre(QWidget* window)
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The frame, where the platform already knows it, is centred with the
-    // window; a window manager that adds it only when the window is shown
-    // leaves the client area centred instead.
-    window->winId();
+    // The frame, where the platform knows it as soon as the native window is
+    // made, is centred with the window. On X11 the window manager adds it
+    // only when it maps the window, so the client area is centred there, and
+    // the native window is left to be made when the window is shown, where
+    // it is placed: made now, it would be moved, and the X server asked for
+    // a frame that is not there yet, round trips before the first frame.
+    const bool frameKnown = QGuiApplication::platformName() != QLatin1String("xcb");
+    if (frameKnown)
+        window->winId();
     const QRect area = screen->availableGeometry();
-    const QSize frame = window->frameGeometry().size();
+    const QSize frame = frameKnown ? window->frameGeometry().size() : window->size();
     window->move(area.x() + (area.width() - frame.width()) / 2,
                  area.y() + (area.height() - frame.height()) / 2);
 }
@@ -52,6 +60,41 @@ void Shell::track(QWidget* window)
     });
 }
 
+namespace {
+
+// Asks for a window to be activated once its first frame is drawn. Asked
+// before, the request waits for the window to be mapped and is then sent
+// with a round trip to the X server, between the map and the first frame.
+class ActivateAfterFirstFrame final : public QObject {
+public:
+    ActivateAfterFirstFrame(QWidget* window, QWindow* native) : QObject(window), window_(window)
+    {
+        native->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The frame is drawn as the first exposure is handled; what is
+        // posted now comes after it.
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    window_->activateWindow();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
 void Shell::present(QWidget* window)
 {
     // A window shown for the first time is mapped above the others already;
@@ -63,7 +106,12 @@ void Shell::present(QWidget* window)
     window->show();
     if (shown)
         window->raise();
-    window->activateWindow();
+    // On X11 the request for a new window waits for its map otherwise.
+    QWindow* native = window->windowHandle();
+    if (!shown && native && QGuiApplication::platformName() == QLatin1String("xcb"))
+        new ActivateAfterFirstFrame(window, native);
+    else
+        window->activateWindow();
 }
 
 void Shell::start()
