@@ -41,9 +41,12 @@ function(veltrix_gzip source name)
 endfunction()
 veltrix_gzip(${PROJECT_SOURCE_DIR}/docs/veltrix.1 veltrix.1)
 veltrix_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog changelog.Debian)
-# The README, the program's description and its keys, with the package's
-# other documents (compressed, as Debian keeps documents of more than 4 kB).
-veltrix_gzip(${PROJECT_SOURCE_DIR}/README.md README.md)
+# The user's guide, as the package's README (compressed, as Debian keeps
+# documents of more than 4 kB), with the screenshots that it shows: it links
+# to them as screenshots/NAME.png, which is where they stand beside it both in
+# docs/ and in the installed folder, and to no other file. The maintainers'
+# documents stay in the tree.
+veltrix_gzip(${PROJECT_SOURCE_DIR}/docs/USER.md README.md)
 add_custom_target(veltrix_packaged ALL
                   DEPENDS ${packaged}/veltrix.1.gz ${packaged}/changelog.Debian.gz
                           ${packaged}/README.md.gz)
@@ -51,6 +54,9 @@ install(FILES ${packaged}/veltrix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${packaged}/changelog.Debian.gz
               ${packaged}/README.md.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/veltrix)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/veltrix
+        FILES_MATCHING PATTERN "*.png")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME veltrix)
 
@@ -58,7 +64,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME veltrix)
 set(CPACK_PACKAGE_VENDOR "Veltrix developers")
 set(CPACK_PACKAGE_CONTACT "${contact}")
-# No home page: the project has no web address of its own.
+# The project's own address, as the AppStream metadata gives it.
+set(CPACK_PACKAGE_HOMEPAGE_URL https://veltrix.org/)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exact surveying calculator: TIN elevation and intersections")
 # Lines of at most 80 columns; CPack indents them for the control file.
 set(CPACK_PACKAGE_DESCRIPTION

@@ -3,6 +3,8 @@
 
 #include "core/numtext.h"
 
+#include "core/number_scan.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -13,39 +15,10 @@
 namespace veltrix::numtext {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A cursor over the text that steps over blanks, which the reading rule
-// ignores wherever they stand, also between digits.
-class Cursor {
-public:
-    explicit Cursor(std::string_view text) : text_(text) {}
-
-    // The next character that is not a blank, or '\0' at the end.
-    char peek()
-    {
-        while (pos_ < text_.size() && isBlank(text_[pos_]))
-            ++pos_;
-        return pos_ < text_.size() ? text_[pos_] : '\0';
-    }
-    void take() { ++pos_; }
-    std::size_t position() const { return pos_; }
-    void rewind(std::size_t pos) { pos_ = pos; }
-
-private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
-
 // More significant digits than any double needs to be rounded correctly (767
 // at most). Digits beyond these only matter through whether one of them is not
 // zero, which a final "1" stands for.
 constexpr std::size_t kKeptDigits = 800;
-
-// Decimal exponents are clamped far outside the double range, so that neither
-// an exponent with hundreds of digits nor a megabyte of digits can overflow.
-constexpr std::int64_t kExponentClamp = std::int64_t{1} << 40;
 
 // "0." and the kept digits, a final "1" for the dropped ones, "e" and an
 // exponent of -330..310.
@@ -55,25 +28,9 @@ constexpr std::size_t kLiteralSize = 2 + kKeptDigits + 1 + 1 + 4;
 // short route of readNumber.
 constexpr std::size_t kPlainLimit = 64;
 
-std::int64_t clampExponent(std::int64_t e)
-{
-    if (e > kExponentClamp)
-        return kExponentClamp;
-    if (e < -kExponentClamp)
-        return -kExponentClamp;
-    return e;
-}
-
 // The reading rule, step by step, for any text.
 double readAnyNumber(std::string_view text)
 {
-    Cursor in(text);
-    bool negative = false;
-    if (char c = in.peek(); c == '+' || c == '-') {
-        negative = c == '-';
-        in.take();
-    }
-
     // The number is 0.<kept> x 10^exponent, with <kept> its significant digits
     // from the first one that is not zero. They are gathered straight into the
     // literal that std::from_chars reads at the end, "0.<kept>e<exponent>",
@@ -84,84 +41,40 @@ double readAnyNumber(std::string_view text)
     char* const kept = literal.data() + 2;
     std::size_t keptCount = 0;
     bool droppedNonZero = false;
-    bool anyDigit = false;
-    bool pointSeen = false;
-    std::int64_t exponent = 0;
-    for (;;) {
-        const char c = in.peek();
-        if (isDigit(c)) {
-            anyDigit = true;
-            if (keptCount == 0 && c == '0') {
-                if (pointSeen)
-                    --exponent;
-            } else {
-                if (keptCount < kKeptDigits)
-                    kept[keptCount++] = c;
-                else if (c != '0')
-                    droppedNonZero = true;
-                if (!pointSeen)
-                    ++exponent;
-            }
-            in.take();
-        } else if (c == '.' && !pointSeen) {
-            pointSeen = true;
-            in.take();
-        } else {
-            break;
-        }
-    }
-    if (!anyDigit)
+    const ScannedNumber n = scanNumber(text, Blanks::Skip, [&](char c) {
+        if (keptCount < kKeptDigits)
+            kept[keptCount++] = c;
+        else if (c != '0')
+            droppedNonZero = true;
+    });
+    if (!n.anyDigit)
         return 0.0;
 
-    // An exponent counts only when at least one digit follows the letter and
-    // its sign; otherwise reading stops before the letter ("1e" reads 1).
-    if (char c = in.peek(); c == 'e' || c == 'E') {
-        const std::size_t letter = in.position();
-        in.take();
-        bool expNegative = false;
-        if (char s = in.peek(); s == '+' || s == '-') {
-            expNegative = s == '-';
-            in.take();
-        }
-        bool expDigit = false;
-        std::int64_t value = 0;
-        while (isDigit(in.peek())) {
-            expDigit = true;
-            if (value < kExponentClamp)
-                value = value * 10 + (in.peek() - '0');
-            in.take();
-        }
-        if (expDigit)
-            exponent = clampExponent(exponent + (expNegative ? -value : value));
-        else
-            in.rewind(letter);
-    }
-
-    const double zero = negative ? -0.0 : 0.0;
+    const double zero = n.negative ? -0.0 : 0.0;
     const double largest =
-        negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
-    if (keptCount == 0)
+        n.negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+    if (!n.significant)
         return zero;
     // 0.1 x 10^-330 is below half the smallest subnormal; 0.1 x 10^310 is
     // above the largest double.
-    if (exponent > 310)
+    if (n.exponent > 310)
         return largest;
-    if (exponent < -330)
+    if (n.exponent < -330)
         return zero;
 
     char* p = kept + keptCount;
     if (droppedNonZero)
         *p++ = '1';
     *p++ = 'e';
-    p = std::to_chars(p, literal.data() + literal.size(), exponent).ptr;
+    p = std::to_chars(p, literal.data() + literal.size(), n.exponent).ptr;
 
     double magnitude = 0.0;
     const auto [end, ec] =
         std::from_chars(literal.data(), p, magnitude, std::chars_format::general);
     (void)end;
     if (ec == std::errc::result_out_of_range)
-        return exponent > 0 ? largest : zero;
-    return negative ? -magnitude : magnitude;
+        return n.exponent > 0 ? largest : zero;
+    return n.negative ? -magnitude : magnitude;
 }
 
 } // namespace

@@ -336,6 +336,11 @@ void Commands::side_data()
     QTest::newRow("negative completion") << "" << "150" << "100" << "-50.0000094736322"
                                          << "100.000003769053" << QVector<double>{}
                                          << QVector<double>{};
+    // The closure test's margin: a sum two units in the last place of a single
+    // above the half circle still closes it.
+    QTest::newRow("beta 0.000031 over, within the margin")
+        << "70" << "60" << "70.000031" << "69.999996567053" << "70.0000345125804"
+        << QVector<double>{} << QVector<double>{};
     QTest::newRow("mu keeps its unit mark") << "" << "60 g" << "70" << "70.0000041561584"
                                             << "69.999996567053" << QVector<double>{}
                                             << QVector<double>{0.00021, 0.00025};
@@ -388,6 +393,8 @@ void Commands::sideWithoutSolution_data()
     QTest::newRow("a grad off") << "60" << "71" << "70" << "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ" << Shown{};
     QTest::newRow("a thousandth off") << "60" << "70.001" << "70" << "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ"
                                       << Shown{};
+    QTest::newRow("alpha 0.0001 over, beyond the margin")
+        << "70.0001" << "60" << "70" << "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ" << Shown{};
     QTest::newRow("alpha beyond the single range")
         << "1e41" << "60" << "70" << "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ" << Shown{};
     // The completed alpha and beta add up to nothing: no triangle. The angle
@@ -559,35 +566,37 @@ void Commands::resectionWithoutSolution_data()
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<int>("bearingMessages");
     QTest::addColumn<bool>("triangleShown"); // LA, LB, LC written before the refusal
+    QTest::addColumn<Shown>("exactly");      // texts known to the digit
 
     QTest::newRow("A = B") << QStringList{"500", "1000",     "500",      "1000", "100",
                                           "200", "129.1628", "145.0897", ""}
-                           << 2 << true;
+                           << 2 << true << Shown{};
     QTest::newRow("A = C") << QStringList{"500",  "1000",     "900",      "300", "500",
                                           "1000", "129.1628", "145.0897", ""}
-                           << 1 << true;
+                           << 1 << true << Shown{};
     QTest::newRow("B = C") << QStringList{"500", "1000",     "900",      "300", "900",
                                           "300", "129.1628", "145.0897", ""}
-                           << 1 << true;
+                           << 1 << true << Shown{};
     // The true station is near (-29.62, 142.66); the weights would give (2.23, 80).
     QTest::newRow("collinear known points")
         << QStringList{"-50", "80", "0", "80", "50", "80", "29.44228", "48.13241", "322.42531"} << 0
-        << true;
+        << true << Shown{{LA, "0"}, {LB, "200.000007538107"}, {LC, "-7.53810665008504E-06"}};
     // The observed angle at A equals the triangle's: M on the danger circle.
     QTest::newRow("on the danger circle")
-        << (kTriangle + QStringList{"62.5666498800543", "145.0897", ""}) << 0 << true;
+        << (kTriangle + QStringList{"62.5666498800543", "145.0897", ""}) << 0 << true << Shown{};
     QTest::newRow("beyond the double range")
         << QStringList{"0",        "1.7e308",  "1.7e308",  "-1.7e308", "-1.7e308",
                        "-1.7e308", "129.1628", "145.0897", ""}
-        << 0 << true;
+        << 0 << true << Shown{};
     // Both coordinate differences from A to B beyond the double range: the
     // bearing, and the triangle's angles, have no value.
     QTest::newRow("bearing beyond the double range")
         << QStringList{"1e308", "1e308", "-1e308", "-1e308", "0", "0", "100", "150", "150"} << 0
-        << false;
+        << false << Shown{};
     // B = C, and the test for a line overflows.
     QTest::newRow("coincident points with huge coordinates")
-        << QStringList{"1e308", "1e308", "0", "0", "0", "0", "100", "150", "150"} << 1 << true;
+        << QStringList{"1e308", "1e308", "0", "0", "0", "0", "100", "150", "150"} << 1 << true
+        << Shown{};
 }
 
 void Commands::resectionWithoutSolution()
@@ -595,6 +604,7 @@ void Commands::resectionWithoutSolution()
     QFETCH(QStringList, fields);
     QFETCH(int, bearingMessages);
     QFETCH(bool, triangleShown);
+    QFETCH(Shown, exactly);
     FakeForm w = testsupport::intersectionWindow();
     typeAll(w, kResectionInputs, fields);
     w.type(XXXM_B, "480");
@@ -618,6 +628,8 @@ void Commands::resectionWithoutSolution()
     // angles to show.
     for (ControlName label : {LA, LB, LC})
         QCOMPARE(w.current(label).find('?') == std::string::npos, triangleShown);
+    for (const auto& [control, text] : exactly)
+        QCOMPARE(QString::fromStdString(w.current(control)), text);
     // The fields were emptied before the message appeared.
     const auto log = w.log();
     QCOMPARE(log[log.size() - 3], testsupport::set(XXXM_B, ""));

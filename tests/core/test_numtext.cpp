@@ -3,6 +3,7 @@
 
 // The number text rules: reading, writing (double and single form),
 // leave-field normalisation and the text round trip.
+#include "core/number_scan.h"
 #include "core/numtext.h"
 #include "support/exact.h"
 
@@ -45,6 +46,8 @@ class NumText : public QObject {
     Q_OBJECT
 
 private slots:
+    void scanning_data();
+    void scanning();
     void reading_data();
     void reading();
     void readingLongTexts();
@@ -60,6 +63,71 @@ private slots:
     void writtenTextsReadBack();
     void regionalSettingsPlayNoPart();
 };
+
+void NumText::scanning_data()
+{
+    // What the one scanner of numbers finds at the start of a text, with
+    // blanks skipped (the reading rule) or ending the number (a spreadsheet's
+    // cell): the significant digits, the sign, the exponent of 0.<digits> and
+    // where the number ends. No number: end 0 and no digits.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("skipBlanks");
+    QTest::addColumn<QByteArray>("digits");
+    QTest::addColumn<bool>("negative");
+    QTest::addColumn<qint64>("exponent");
+    QTest::addColumn<qint64>("end");
+    const auto row = [](const char* name, const QByteArray& text, bool skip, const char* digits,
+                        bool negative, qint64 exponent, qint64 end) {
+        QTest::newRow(name) << text << skip << QByteArray(digits) << negative << exponent << end;
+    };
+    row("plain", "412345.678", false, "412345678", false, 6, 10);
+    row("leading zeros and a trailing zero", "007.50", false, "750", false, 1, 6);
+    row("small", "-0.0025", false, "25", true, -2, 7);
+    row("exponent", "12.5e3xyz", false, "125", false, 5, 6);
+    row("capital exponent with sign", "+5E-07", false, "5", false, -6, 6);
+    row("letter without digits is not part", "1e", false, "1", false, 1, 1);
+    row("letter and sign without digits", "1e+", false, "1", false, 1, 1);
+    row("leading point", ".5", false, "5", false, 0, 2);
+    row("trailing point", "5.", false, "5", false, 1, 2);
+    row("second point ends", "1.2.3", false, "12", false, 1, 3);
+    row("comma ends", "12,5", false, "12", false, 2, 2);
+    row("zero has no significant digit", "-0.000", false, "", true, 0, 6); // no exponent
+    row("lone sign", "-", false, "", false, 0, 0);
+    row("lone point", ".", false, "", false, 0, 0);
+    row("sign and point", "-.e5", false, "", false, 0, 0);
+    row("blank ends the number", "1 234", false, "1", false, 1, 1);
+    row("blank before it ends it too", " 5", false, "", false, 0, 0);
+    row("blanks skipped", " 1 2\t3.\n5 e 2 x", true, "1235", false, 5, 13);
+    row("blank after the sign skipped", "- 5", true, "5", true, 1, 3);
+    row("skipped blanks after it are not part", "7  ", true, "7", false, 1, 1);
+    row("exponent clamped", "1e" + QByteArray(30, '9'), false, "1", false,
+        veltrix::numtext::kExponentClamp, 32);
+    row("negative exponent clamped", "1e-" + QByteArray(30, '9'), false, "1", false,
+        -veltrix::numtext::kExponentClamp, 33);
+}
+
+void NumText::scanning()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, skipBlanks);
+    QFETCH(QByteArray, digits);
+    QFETCH(bool, negative);
+    QFETCH(qint64, exponent);
+    QFETCH(qint64, end);
+    QByteArray found;
+    const veltrix::numtext::ScannedNumber n = veltrix::numtext::scanNumber(
+        str(text), skipBlanks ? veltrix::numtext::Blanks::Skip : veltrix::numtext::Blanks::End,
+        [&found](char c) { found += c; });
+    QCOMPARE(found, digits);
+    QCOMPARE(n.anyDigit, end > 0);
+    QCOMPARE(n.significant, !digits.isEmpty());
+    if (!n.anyDigit)
+        return;
+    QCOMPARE(n.negative, negative);
+    QCOMPARE(qint64(n.end), end);
+    if (n.significant)
+        QCOMPARE(qint64(n.exponent), exponent);
+}
 
 void NumText::reading_data()
 {
@@ -291,6 +359,12 @@ void NumText::normalisation_data()
                                       << "-1.79769313486232E+308";
     QTest::newRow("greek") << "Χ=5"
                            << "0";
+    // At the edges of the double range: the largest exponents and the
+    // subnormals keep their digits.
+    QTest::newRow("plus sign, near the largest double") << "+1.5e308"
+                                                        << "1.5E+308";
+    QTest::newRow("plus sign, a subnormal") << "+1e-322"
+                                            << "9.88131291682493E-323";
 }
 
 void NumText::normalisation()

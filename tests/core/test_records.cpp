@@ -196,6 +196,7 @@ void Records::spreadsheetNumbers_data()
     number("-0", "0");
     number("0", "0");
     number("1e5", "100000");
+    number("5e-2", "0.05");
     number("1000000000000000000000", "1E+21");
     number("0.100000000000000000000000", "0.1");
     // Not exactly a number: a blank, a unit, a comma, anything more.

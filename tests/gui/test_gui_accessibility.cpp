@@ -84,6 +84,7 @@ QAccessibleInterface* withRole(QAccessibleInterface* a, QAccessible::Role role)
 Heard hearInBox(const std::function<void()>& open, QAccessible::Role role)
 {
     Heard heard;
+    const testsupport::ExpectedBoxes expected;
     QTimer poll;
     poll.setInterval(2);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -128,6 +129,9 @@ private slots:
     void tabRowListsItsTabs();
     void textsComeInOneGreekRun_data();
     void textsComeInOneGreekRun();
+    void resultsAreReadOnly_data();
+    void resultsAreReadOnly();
+    void openingFocusesTheFirstFieldAlone();
 
 private:
     const ui::Controls& controlsOf(Window w) const
@@ -535,6 +539,66 @@ void GuiAccessibility::textsComeInOneGreekRun()
     }
     // The worked examples fill most of them.
     QVERIFY(withText >= 12);
+}
+
+// A result, a field's or a computed angle's, is read-only to a screen reader
+// too: it says so, it gives any part of its text, and a screen reader's
+// editing changes nothing of it.
+void GuiAccessibility::resultsAreReadOnly_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<ControlName>("control");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("XM1_B") << Window::Intersection << ic::XM1_B << "1028.95964597913";
+    QTest::newRow("XXXM_B") << Window::Intersection << ic::XXXM_B << "479.999949731894";
+    QTest::newRow("Text12") << Window::Tin << tc::Text12 << "124.585120401099";
+    QTest::newRow("LM") << Window::Intersection << ic::LM << "89.9999988896835";
+    QTest::newRow("LA") << Window::Intersection << ic::LA << "62.5666498800543";
+}
+
+void GuiAccessibility::resultsAreReadOnly()
+{
+    QFETCH(Window, window);
+    QFETCH(ControlName, control);
+    QFETCH(QString, text);
+    QWidget* w = controlsOf(window).find(control);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(iface);
+    QVERIFY(iface->state().readOnly);
+    QVERIFY(!iface->state().editable);
+    QAccessibleTextInterface* t = iface->textInterface();
+    QVERIFY(t);
+    QCOMPARE(t->text(0, t->characterCount()), text);
+    QCOMPARE(t->text(1, 3), text.mid(1, 2));
+
+    iface->setText(QAccessible::Value, "7");
+    if (QAccessibleEditableTextInterface* edit = iface->editableTextInterface()) {
+        edit->insertText(0, "9");
+        edit->deleteText(0, 4);
+        edit->replaceText(0, 2, "55");
+    }
+    QCOMPARE(t->text(0, t->characterCount()), text);
+    QCOMPARE(iface->text(QAccessible::Value), text);
+}
+
+// A window opens with the focus in its first field, and a screen reader is
+// told of that field alone: no tab of the row is focused.
+void GuiAccessibility::openingFocusesTheFirstFieldAlone()
+{
+    shell::Shell fresh;
+    fresh.start();
+    fresh.openIntersection();
+    intersection::MainForm* w = fresh.intersection();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QWidget* first = w->controls().find(ic::XXA_B);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY(QAccessible::queryAccessibleInterface(first)->state().focused);
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(w->tabs()->tabBar());
+    for (int i = 0; i < row->childCount(); ++i)
+        QVERIFY2(!row->child(i)->state().focused,
+                 qPrintable(row->child(i)->text(QAccessible::Name)));
+    QVERIFY(!row->state().focused);
+    QCOMPARE(row->focusChild(), nullptr);
 }
 
 QTEST_MAIN(GuiAccessibility)

@@ -223,6 +223,7 @@ std::vector<QImage> drawn(QWidget* window)
 QImage drawnBox(const std::function<void()>& open)
 {
     QImage image;
+    const testsupport::ExpectedBoxes expected;
     QTimer::singleShot(0, [&image] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
@@ -722,6 +723,10 @@ void GuiLooks::givenColoursReadOnTheDarkDesktop()
                              .arg(contrast(ink.strongest, background));
     QVERIFY2(ink.pixels >= least, qPrintable(seen));
     QVERIFY2(contrast(ink.strongest, background) >= ratio, qPrintable(seen));
+    // A colour that did not read there is lightened just enough: by the
+    // least step of lightness that reaches the ratio, not beyond it.
+    if (contrast(given, background) < ratio)
+        QVERIFY2(contrast(ink.strongest, background) < ratio * 1.07, qPrintable(seen));
 }
 
 void GuiLooks::noControlCoversText_data()

@@ -121,8 +121,15 @@ public:
     std::vector<Event> events;
 
 private:
+    // A command names its controls by the same constants as the window's
+    // table, so the address of the name finds the control first; the
+    // comparison of the texts is for a name written out anew. (The fuzzers
+    // look up controls a few hundred times an input.)
     const Control* find(ControlName name) const
     {
+        for (const Control& c : controls_)
+            if (c.name.c_str() == name.c_str())
+                return &c;
         for (const Control& c : controls_)
             if (c.name == name)
                 return &c;

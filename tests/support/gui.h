@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Veltrix developers <developers@veltrix.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Helpers for the window tests: catching the program's modal message boxes,
-// typing any text (Greek included) into a control, and what of the windows'
-// texts shows: captions cut, texts covered by other controls.
+// Helpers for the window tests: catching the program's modal message boxes
+// (and failing at once on one that no test expects), typing any text (Greek
+// included) into a control, and what of the windows' texts shows: captions
+// cut, texts covered by other controls.
 #pragma once
 
 #include "ui/widgets/line_widget.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -35,6 +37,50 @@
 #include <vector>
 
 namespace testsupport {
+
+// While an ExpectedBoxes lives, the program's modal message boxes are the
+// test's to handle. Any other box would wait for a click that never comes,
+// until CTest's time-out: it fails the test at once, naming the box, and is
+// closed, so that the test goes on to its end.
+class ExpectedBoxes {
+public:
+    ExpectedBoxes() { ++count(); }
+    ~ExpectedBoxes() { --count(); }
+    ExpectedBoxes(const ExpectedBoxes&) = delete;
+    ExpectedBoxes& operator=(const ExpectedBoxes&) = delete;
+
+    static bool any() { return count() > 0; }
+
+private:
+    static int& count()
+    {
+        static int n = 0;
+        return n;
+    }
+};
+
+class UnexpectedBoxes final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || ExpectedBoxes::any())
+            return false;
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (!box)
+            return false;
+        const QString what = QString("a message box that the test does not expect: \"%1\": %2")
+                                 .arg(box->windowTitle(), box->text());
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+        QMetaObject::invokeMethod(
+            box, [box] { box->done(QMessageBox::Ok); }, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+inline void failOnUnexpectedBoxes() { qApp->installEventFilter(new UnexpectedBoxes(qApp)); }
+Q_COREAPP_STARTUP_FUNCTION(failOnUnexpectedBoxes)
 
 struct CaughtMessage {
     QMessageBox::Icon icon;
@@ -72,6 +118,7 @@ public:
     std::vector<CaughtMessage> caught;
 
 private:
+    ExpectedBoxes expected_;
     QTimer timer_;
 };
 

@@ -4,14 +4,17 @@
 
 # Installs the build into a scratch root and checks the desktop integration:
 # the program, its desktop entry, its icons and AppStream metadata, all valid;
-# then builds the Debian package, checks what it holds and depends on, and
-# has lintian find no error and no warning in it. In a hardened build (the
+# the installed README a user's guide, whose links all lead to installed
+# files; then builds the Debian package, checks what it holds and depends on,
+# that no web address but the project's own is in it, and has lintian find no
+# error and no warning in it. In a hardened build (the
 # Release build, whose package is the one made; "hardened" as the second
 # argument) hardening-check must find the packaged program built with the
 # compiler's and the linker's hardening.
 set -euo pipefail
 build=$1
 hardened=${2:-}
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -30,9 +33,49 @@ for f in usr/bin/veltrix \
          usr/share/doc/veltrix/README.md.gz; do
     [ -e "$root/install/$f" ] || { echo "FAIL: not installed: $f"; exit 1; }
 done
+metainfo=$share/metainfo/org.veltrix.Veltrix.metainfo.xml
 desktop-file-validate "$share/applications/org.veltrix.Veltrix.desktop"
-appstreamcli validate --pedantic --strict --no-net "$share/metainfo/org.veltrix.Veltrix.metainfo.xml"
+appstreamcli validate --pedantic --strict --no-net "$metainfo"
 grep -q '^Comment\[el\]=' "$share/applications/org.veltrix.Veltrix.desktop"
+
+# The AppStream screenshots are the tree's, by the project's own addresses:
+# one for each picture of docs/screenshots, and none that is not there.
+shown=$(grep -oE '<image[^>]*>[^<]*</image>' "$metainfo" | sed -E 's/<[^>]*>//g' | sort)
+taken=$(cd "$source_dir/docs/screenshots" && ls -- *.png | sed 's|^|https://veltrix.org/screenshots/|' | sort)
+if [ "$shown" != "$taken" ]; then
+    echo "FAIL: the AppStream screenshots are not those of docs/screenshots:"
+    diff <(echo "$taken") <(echo "$shown") || true
+    exit 1
+fi
+
+# The installed README is a user's guide: every link it has to a file leads
+# to one installed beside it, and it holds nothing for those who build the
+# program (no section on building, testing or the code, no path of the tree).
+doc=$share/doc/veltrix
+readme=$(zcat "$doc/README.md.gz")
+# Its links: inline ones, HTML ones and references.
+links=$( (grep -oE '\]\([^)]*\)' <<<"$readme" | sed -E 's/^\]\(([^ )]*).*/\1/' || true
+          grep -oiE '(src|href)="[^"]*"' <<<"$readme" | sed -E 's/^[a-z]+="(.*)"$/\1/' || true
+          grep -oE '^ {0,3}\[[^]]+\]: *[^ ]+' <<<"$readme" | sed -E 's/^[^:]*: *//' || true) |
+    grep -vE '^([a-z][a-z0-9+.-]*:|#)' || true)
+[ -n "$links" ] || { echo "FAIL: the installed README shows no screenshot"; exit 1; }
+while read -r link; do
+    target=${link%%#*}
+    if [[ $target == /* || $target == *..* || ! -f "$doc/$target" ]]; then
+        echo "FAIL: the installed README links to $link, which is not installed beside it"
+        exit 1
+    fi
+done <<<"$links"
+echo "the installed README's $(wc -l <<<"$links") links lead to installed files"
+if grep -iE '^#+ .*(build|develop|test|fuzz|harden|bench|lint|sanitiz|preset|layer|floating)' \
+    <<<"$readme"; then
+    echo "FAIL: a maintainers' section in the installed README"
+    exit 1
+fi
+if grep -nE '(^|[^a-z])(scripts|src|tests|cmake|tools|bench)/' <<<"$readme"; then
+    echo "FAIL: the installed README names a path of the source tree"
+    exit 1
+fi
 
 (cd "$build" && cpack -G DEB -B "$root/package" >/dev/null)
 deb=$(ls "$root"/package/*.deb)
@@ -55,12 +98,29 @@ grep -q 'hicolor/scalable/apps/org.veltrix.Veltrix.svg' <<<"$contents" ||
     { echo "FAIL: no scalable icon in the package"; exit 1; }
 grep -q './usr/share/doc/veltrix/README.md.gz$' <<<"$contents" ||
     { echo "FAIL: no README in the package"; exit 1; }
-# No address of a web site: the project has none of its own.
-if grep -rlE 'https?://' "$share/metainfo" "$share/applications" ||
-    dpkg-deb -f "$deb" Homepage | grep -q .; then
-    echo "FAIL: a web address in the metadata or the package"
+# What the installed README links to, the package holds.
+while read -r link; do
+    grep -qF "./usr/share/doc/veltrix/${link%%#*}" <<<"$contents" ||
+        { echo "FAIL: the package lacks $link, to which its README links"; exit 1; }
+done <<<"$links"
+# No web address but the project's own, https://veltrix.org/, and that is the
+# package's home page and the metadata's.
+homepage=$(dpkg-deb -f "$deb" Homepage)
+[ "$homepage" = https://veltrix.org/ ] ||
+    { echo "FAIL: the package's home page is '$homepage', not https://veltrix.org/"; exit 1; }
+grep -qF '<url type="homepage">https://veltrix.org/</url>' "$metainfo" ||
+    { echo "FAIL: the metadata's home page is not https://veltrix.org/"; exit 1; }
+addresses=$( (cat "$metainfo" "$share/applications/org.veltrix.Veltrix.desktop"
+              echo "$readme"
+              zcat "$share/man/man1/veltrix.1.gz"
+              dpkg-deb -f "$deb") | grep -oiE '[a-z][a-z0-9+.-]*://[^[:space:]<>")]*' || true)
+others=$(grep -vE '^https://veltrix\.org(/|$)' <<<"$addresses" || true)
+if [ -n "$others" ]; then
+    echo "FAIL: web addresses other than the project's own in the metadata or the package:"
+    echo "$others"
     exit 1
 fi
+echo "web addresses, all the project's own: $(sort -u <<<"$addresses" | tr '\n' ' ')"
 
 if [ "$hardened" = hardened ]; then
     mkdir "$root/unpacked"

@@ -17,7 +17,9 @@
 #include <dirent.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -277,9 +279,32 @@ std::string listed(const std::vector<std::string>& v)
     return out.empty() ? "none" : out;
 }
 
-void withoutSessionBus(const char* program)
+// A socket named "bus" in the runtime folder that belongs to another user:
+// not the user's own bus, which libdbus would take it for only if it were
+// the user's. Needs root to give it away; false where that cannot be done.
+bool othersBusSocket(const std::string& runtime)
 {
-    std::printf("-- without a session bus\n");
+    if (getuid() != 0)
+        return false;
+    const std::string path = runtime + "/bus";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool made = fd >= 0 &&
+                      bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                      chown(path.c_str(), 65534, 65534) == 0;
+    if (fd >= 0)
+        close(fd);
+    return made;
+}
+
+// Without a session bus: none given, or only another user's socket where the
+// user's own bus would be.
+void withoutSessionBus(const char* program, bool othersBus)
+{
+    std::printf(othersBus ? "-- with another user's bus socket in the runtime folder\n"
+                          : "-- without a session bus\n");
     // D-Bus would start a bus with dbus-launch, as on most desktops.
     check(access("/usr/bin/dbus-launch", X_OK) == 0,
           "dbus-launch is installed, as on a desktop (dbus-x11)");
@@ -288,6 +313,11 @@ void withoutSessionBus(const char* program)
     char runtime[] = "/tmp/veltrix-runtime-XXXXXX";
     if (!mkdtemp(runtime)) {
         check(false, "a runtime folder for the program");
+        return;
+    }
+    if (othersBus && !othersBusSocket(runtime)) {
+        std::printf("   (skipped: another user's socket needs root)\n");
+        rmdir(runtime);
         return;
     }
     const std::string marker = std::string("XDG_RUNTIME_DIR=") + runtime;
@@ -313,6 +343,7 @@ void withoutSessionBus(const char* program)
     // The accessibility bus is simply absent: the toolkit says nothing of it.
     std::string errors = readFile(s.errors);
     unlink(s.errors.c_str());
+    unlink((std::string(runtime) + "/bus").c_str());
     rmdir(runtime);
     if (!errors.empty() && errors.back() == '\n')
         errors.pop_back();
@@ -351,7 +382,8 @@ int main(int argc, char* argv[])
         {"QT_QPA_GENERIC_PLUGINS=tuiotouch", {{"QT_QPA_GENERIC_PLUGINS", "tuiotouch"}}, true},
     };
     // First, while no bus has been started for this display.
-    withoutSessionBus(argv[1]);
+    withoutSessionBus(argv[1], false);
+    withoutSessionBus(argv[1], true);
     for (const Row& row : rows)
         platformRow(argv[1], row);
 

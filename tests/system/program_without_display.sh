@@ -49,6 +49,7 @@ started "nothing set"
 started "both empty" DISPLAY= WAYLAND_DISPLAY=
 started "X11 asked for" QT_QPA_PLATFORM=xcb
 started "Wayland, then X11, asked for" "QT_QPA_PLATFORM=wayland;xcb" XDG_SESSION_TYPE=wayland
+started "Wayland with EGL asked for" QT_QPA_PLATFORM=wayland-egl
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -228,9 +228,9 @@ int main(int argc, char* argv[])
 
     // The window manager first; it is ready once it owns the screen's
     // window-manager selection and has announced itself on the root window.
-    // Its settings in a file of its own, nothing of the user's: its default
-    // keys, but for minimising, which is given metacity's classic Alt+F9
-    // (GNOME's default is Super+H).
+    // Its settings in a file of its own, empty, so that nothing of the user's
+    // applies: it has the desktop's default keys, as Debian's schemas give
+    // them (Super+H minimises; metacity's old Alt+F9 is bound to nothing).
     char settings[] = "/tmp/veltrix-metacity-XXXXXX";
     if (!mkdtemp(settings)) {
         std::perror("mkdtemp");
@@ -241,10 +241,8 @@ int main(int argc, char* argv[])
     const std::string keyfile = folder + "/keyfile";
     mkdir(glib.c_str(), 0700);
     mkdir(folder.c_str(), 0700);
-    if (FILE* f = std::fopen(keyfile.c_str(), "w")) {
-        std::fputs("[org/gnome/desktop/wm/keybindings]\nminimize=['<Alt>F9']\n", f);
+    if (FILE* f = std::fopen(keyfile.c_str(), "w"))
         std::fclose(f);
-    }
     const auto removeSettings = [&] {
         unlink(keyfile.c_str());
         rmdir(folder.c_str());
@@ -387,7 +385,7 @@ int main(int argc, char* argv[])
 
     // The menu closed, nothing of the program leads to the calculators: the
     // desktop does. Each has its taskbar and pager entries, and metacity's
-    // Alt+F9 minimises it; restored from its entry, it keeps them.
+    // Super+H minimises it; restored from its entry, it keeps them.
     x11program::closeWindow(d, menu);
     check(until([&] { return !managed(menu) && managed(tin) && managed(mainForm); }, kWait),
           "the menu closes, the calculators stay");
@@ -400,9 +398,9 @@ int main(int argc, char* argv[])
         if (!check(until([&] { return inFront(n.window); }, kWait),
                    name + ", activated, comes to the front"))
             continue;
-        x11input::pressKeys(d, {XK_Alt_L, XK_F9});
+        x11input::pressKeys(d, {XK_Super_L, XK_h});
         check(until([&] { return hasState(n.window, "_NET_WM_STATE_HIDDEN"); }, kWait),
-              name + " is minimised by metacity's Alt+F9");
+              name + " is minimised by metacity's Super+H");
         activate(n.window);
         check(until(
                   [&] {
