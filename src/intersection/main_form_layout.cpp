@@ -48,7 +48,7 @@ const Control kForward[] = {
     {Kind::Label,       {},     Frame1,  96, 200,  17,  25, "A", &kPointLetter},
     {Kind::Label,       {},     Frame1, 496, 200,  17,  17, "B", &kPointLetter},
     {Kind::Label,       {},     Frame1, 280,  24,  17,  17, "M", &kPointLetter},
-    {Kind::ResultLabel, LM,     Frame1, 256,  56,  49,  17, ".....?", &kComputedAngle},
+    {Kind::ResultLabel, LM,     Frame1, 256,  56,  49,  17, kNoAngle, &kComputedAngle},
     {Kind::Label,       {},     Frame1, 312,  56,   9,  17, "g", &kCaption},
     // point A
     {Kind::Label,       {},     Frame1,   8, 120,   9,  17, "Χ", &kCoordinateLetter},
@@ -187,11 +187,11 @@ const Control kResection[] = {
     {Kind::Label,       {},      Frame16, 400, 248,  17,  17, "B", &kPointLetter},
     {Kind::Label,       {},      Frame16,  32, 248,  17,  17, "Γ", &kPointLetter},
     {Kind::Label,       {},      Frame16, 192, 144,  17,  25, "Μ", &kPointLetter},
-    {Kind::ResultLabel, LA,      Frame16, 152,  88,  33,  17, "....?", &kComputedAngle},
+    {Kind::ResultLabel, LA,      Frame16, 152,  88,  33,  17, kNoAngleAtA, &kComputedAngle},
     {Kind::Label,       {},      Frame16, 192,  88,   9,  17, "g", &kCaption},
-    {Kind::ResultLabel, LB,      Frame16, 320, 240,  33,  17, ".....?", &kComputedAngle},
+    {Kind::ResultLabel, LB,      Frame16, 320, 240,  33,  17, kNoAngle, &kComputedAngle},
     {Kind::Label,       {},      Frame16, 352, 240,   9,  17, "g", &kCaption},
-    {Kind::ResultLabel, LC,      Frame16,  72, 240,  33,  17, ".....?", &kComputedAngle},
+    {Kind::ResultLabel, LC,      Frame16,  72, 240,  33,  17, kNoAngle, &kComputedAngle},
     {Kind::Label,       {},      Frame16, 112, 240,   9,  17, "g", &kCaption},
     // point A
     {Kind::Label,       {},      Frame16, 216,  24,   9,  17, "Χ", &kCoordinateLetter},

@@ -419,15 +419,37 @@ void GuiShell::tinRefusal()
     shell_->openTin();
     tin::TinWindow* w = shell_->tin();
     QVERIFY(activate(w));
-    MessageCatcher catcher;
-    // All fields empty: no triangle.
+    {
+        MessageCatcher catcher;
+        // All fields empty: no triangle.
+        button(w->controls(), tc::Command1)->click();
+        QCOMPARE(catcher.caught.size(), std::size_t(1));
+        QCOMPARE(catcher.caught[0].icon, QMessageBox::Critical);
+        QCOMPARE(catcher.caught[0].title, QString("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ"));
+        QCOMPARE(catcher.caught[0].text, QString("ΤΑ ΣΗΜΕΙΑ 1, 2 ΚΑΙ 3 ΔΕΝ ΣΧΗΜΑΤΙΖΟΥΝ ΤΡΙΓΩΝΟ"));
+        QVERIFY(field(w, 12)->text().isEmpty());
+        QVERIFY(w->isVisible());
+    }
+    // After an elevation, vertices on one line to the centimetre: the
+    // elevation is emptied, the fields keep what was typed.
+    const QStringList survey{"412345.678", "4523456.789", "123.456", "412375.12",
+                             "4523460.25", "124.98",      "412360",  "4523490.5",
+                             "126.1",      "412360",      "4523465"};
+    for (int i = 1; i <= 11; ++i)
+        field(w, i)->setText(survey[i - 1]);
     button(w->controls(), tc::Command1)->click();
-    QCOMPARE(catcher.caught.size(), std::size_t(1));
-    QCOMPARE(catcher.caught[0].icon, QMessageBox::Critical);
-    QCOMPARE(catcher.caught[0].title, QString("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ"));
-    QCOMPARE(catcher.caught[0].text, QString("ΤΑ ΣΗΜΕΙΑ 1, 2 ΚΑΙ 3 ΔΕΝ ΣΧΗΜΑΤΙΖΟΥΝ ΤΡΙΓΩΝΟ"));
+    QCOMPARE(field(w, 12)->text(), QString("124.585120401099"));
+    const QStringList line{"9467417.44", "1887607.91", "123.88",     "9467391.44",
+                           "1887621.81", "125.49",     "9467381.04", "1887627.37",
+                           "138.02",     "9467414.25", "1887609.61"};
+    for (int i = 1; i <= 11; ++i)
+        field(w, i)->setText(line[i - 1]);
+    MessageCatcher catcher;
+    button(w->controls(), tc::Command1)->click();
+    QCOMPARE(catcher.texts(), QStringList{"ΤΑ ΣΗΜΕΙΑ 1, 2 ΚΑΙ 3 ΔΕΝ ΣΧΗΜΑΤΙΖΟΥΝ ΤΡΙΓΩΝΟ"});
     QVERIFY(field(w, 12)->text().isEmpty());
-    QVERIFY(w->isVisible());
+    for (int i = 1; i <= 11; ++i)
+        QCOMPARE(field(w, i)->text(), line[i - 1]);
 }
 
 void GuiShell::tinResultCannotBeTypedInto()

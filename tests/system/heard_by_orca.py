@@ -426,12 +426,15 @@ def main():
         row("the row of tabs reached with Tab, on the open tab",
             lambda: tab_until(r"ΕΜΠΡΟΣΘΟΤΟΜΙΑ page tab\.", most=2))
 
-        def review(values):
+        def review(values, unheard=()):
             def check():
                 read = " | ".join(flat_review(desktop))
                 missing = [v for v in values if v not in read]
                 if missing:
                     raise NotHeard("%s among what it read: %s" % (missing, read))
+                stale = [v for v in unheard if v in read]
+                if stale:
+                    raise NotHeard("no %s, yet it read: %s" % (stale, read))
             return check
 
         row("flat review of ΕΜΠΡΟΣΘΟΤΟΜΙΑ finds its fields",
@@ -473,10 +476,14 @@ def main():
             log.settle(since)
         row("the tab's name after Ctrl+Tab and Ctrl+PgDn at once", side_tab)
 
+        # The run refused with μ = 61 emptied the results: their fields are
+        # read by name, without the earlier run's values.
         row("flat review of ΠΛΑΓΙΟΤΟΜΙΑ finds its fields",
-            review(["1000.93464175358", "1123.13004665618", "1000.93484793668",
-                    "1123.13029461574", "0.0002061831", "0.0002479596", "Α= 1000", "Β= 1100",
-                    "Β= 1050", "α= 70.0000041561584", "β= 69.999996567053", "μ= 61"]))
+            review(["Χ του Μ, επίλυση με γωνία β", "Υ του Μ, επίλυση με γωνία β",
+                    "Χ του Μ, επίλυση με γωνία α", "Υ του Μ, επίλυση με γωνία α", "σφάλμα ΔΧ",
+                    "σφάλμα ΔΥ", "Α= 1000", "Β= 1100", "Β= 1050", "α= 70.0000041561584",
+                    "β= 69.999996567053", "μ= 61"],
+                   unheard=["1000.93464175358", "1123.13004665618", "0.0002061831"]))
 
         # In all that, never a container without a name, nor a line of a
         # sketch, spoken as if it were a control.
