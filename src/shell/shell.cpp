@@ -3,6 +3,8 @@
 
 #include "shell/shell.h"
 
+#include "ui/layout/screen_fit.h"
+#include "ui/native/frame.h"
 #include "ui/native/native_window.h"
 
 #include <QEvent>
@@ -14,7 +16,8 @@
 
 namespace veltrix::shell {
 
-Shell::Shell() = default;
+// What the first window's frame will need known, asked for now.
+Shell::Shell() { ui::native::prepareFrames(); }
 
 // Windows still open belong to the program, not to the shell: they are
 // closed here only when the shell itself goes away before them.
@@ -33,19 +36,31 @@ void centre(QWidget* window)
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The frame, where the platform knows it as soon as the native window is
-    // made, is centred with the window. On X11 the window manager adds it
-    // only when it maps the window, so the client area is centred there, and
-    // the native window is left to be made when the window is shown, where
-    // it is placed: made now, it would be moved, and the X server asked for
-    // a frame that is not there yet, round trips before the first frame.
-    const bool frameKnown = QGuiApplication::platformName() != QLatin1String("xcb");
-    if (frameKnown)
+    // The window with its frame is centred in the screen's available area.
+    // Where the platform knows the frame as soon as the native window is
+    // made, the window's position is its frame's. On X11 a window never shown
+    // has no frame yet (the window manager adds it as it maps the window),
+    // and its native window is left to be made when it is shown, where it is
+    // placed: made now, it would be moved, and the X server asked for a frame
+    // that is not there, round trips before the first frame. Else the
+    // position is the client area's, which the window manager then frames
+    // where it stands: the frame that the window manager tells (or that of
+    // the program's windows already shown) is allowed for. Where nobody
+    // tells, the client area is centred.
+    QMargins known;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         window->winId();
+        if (window->windowHandle())
+            known = window->windowHandle()->frameMargins();
+    }
+    const QMargins frame = known.isNull() ? ui::expectedFrame(window).value_or(QMargins()) : known;
     const QRect area = screen->availableGeometry();
-    const QSize frame = frameKnown ? window->frameGeometry().size() : window->size();
-    window->move(area.x() + (area.width() - frame.width()) / 2,
-                 area.y() + (area.height() - frame.height()) / 2);
+    const QSize size = window->size().grownBy(frame);
+    QPoint at(area.x() + (area.width() - size.width()) / 2,
+              area.y() + (area.height() - size.height()) / 2);
+    if (known.isNull())
+        at += QPoint(frame.left(), frame.top());
+    window->move(at);
 }
 
 // Counts the program's windows itself: the program ends when the last one is

@@ -744,7 +744,7 @@ void GuiMainForm::computedAngleCanBeSelectedAndCopied()
 
 // The keyboard reaches the computed angles: Tab goes from the last result of
 // their tab through them to the exit button, Shift+Tab back. The focus on
-// one draws nothing.
+// one shows (how well, on every Tab stop: test_gui_focus).
 void GuiMainForm::computedAnglesAreTabStops_data()
 {
     QTest::addColumn<QList<ControlName>>("order");
@@ -766,7 +766,7 @@ void GuiMainForm::computedAnglesAreTabStops()
         QTest::keyClick(at, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), qs(order[i]));
         if (angle)
-            QCOMPARE(angle->grab().toImage(), unfocused);
+            QVERIFY(angle->grab().toImage() != unfocused);
     }
     for (qsizetype i = order.size() - 2; i >= 0; --i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -791,7 +791,17 @@ void GuiMainForm::finishedComputationIsAnnounced_data()
         << Shown{{XXA_B, "1000"}, {YYA_B, "1000"}, {XXB_B, "1100"}, {YYB_B, "1050"},
                  {BB_B, "70"},    {AA_B, ""},      {MM_B, "60"}}
         << "ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ"
-        << "Χ του Μ, επίλυση με γωνία β 1000.93464175358";
+        << "Χ του Μ, επίλυση με γωνία β 1000.93464175358; γωνία α 70.0000041561584";
+    QTest::newRow("side intersection, beta completed")
+        << Shown{{XXA_B, "1000"}, {YYA_B, "1000"}, {XXB_B, "1100"}, {YYB_B, "1050"},
+                 {BB_B, ""},      {AA_B, "70"},    {MM_B, "60"}}
+        << "ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ"
+        << "Χ του Μ, επίλυση με γωνία β 1000.93464777084; γωνία β 70.0000041561584";
+    QTest::newRow("side intersection, no angle completed")
+        << Shown{{XXA_B, "1000"}, {YYA_B, "1000"}, {XXB_B, "1100"}, {YYB_B, "1050"},
+                 {BB_B, "70"},    {AA_B, "70"},    {MM_B, "60"}}
+        << "ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ"
+        << "Χ του Μ, επίλυση με γωνία β 1000.93465635092";
     QTest::newRow("resection") << Shown{{XXXA_B, "500"},     {YYYA_B, "1000"},    {XXXB_B, "900"},
                                         {YYYB_B, "300"},     {XXXC_B, "100"},     {YYYC_B, "200"},
                                         {AAA_B, "129.1628"}, {BBB_B, "145.0897"}, {CCC_B, ""}}
