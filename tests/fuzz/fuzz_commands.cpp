@@ -26,7 +26,9 @@ using namespace testsupport;
 
 namespace {
 
-Texts parse(std::string_view data)
+// Puts the texts of `data` in `texts` (in place: the fuzz target keeps one
+// Texts, as it keeps one Typing).
+void parse(std::string_view data, Texts& texts)
 {
     std::vector<std::string_view> sections;
     std::size_t start = 0;
@@ -39,35 +41,39 @@ Texts parse(std::string_view data)
     }
     sections.push_back(data.substr(start));
 
-    Texts texts;
     for (std::size_t k = 0; k < computations().size(); ++k) {
         const std::string_view section = sections[k % sections.size()];
         texts[k].resize(computations()[k].inputs.size());
+        for (std::string& t : texts[k])
+            t.clear();
         std::size_t field = 0;
         std::size_t begin = 0;
         for (;;) {
             const std::size_t bar = section.find('|', begin);
             if (field < texts[k].size())
-                texts[k][field] = std::string(section.substr(begin, bar - begin));
+                texts[k][field].assign(section.substr(begin, bar - begin));
             ++field;
             if (bar == std::string_view::npos)
                 break;
             begin = bar + 1;
         }
     }
-    return texts;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const Texts texts = parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    // Kept from one input to the next, so that their storage serves again.
+    static Texts texts;
+    static Typing typing;
+    parse(std::string_view(reinterpret_cast<const char*>(data), size), texts);
+    typing.type(texts);
     fuzztarget::run([&] {
         // One record that every command uses in turn, as the window does.
         veltrix::intersection::State used = usedRecord();
         for (std::size_t k = 0; k < computations().size(); ++k)
-            checkComputation(k, texts, used);
+            checkComputation(k, typing, used);
     });
     return 0;
 }

@@ -41,9 +41,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -146,19 +148,30 @@ inline bool contains(const Names& names, ControlName name)
 }
 inline bool contains(const Names& names, std::string_view name)
 {
-    return std::any_of(names.begin(), names.end(), [&](ControlName n) { return n.view() == name; });
+    return std::any_of(names.begin(), names.end(),
+                       [&](ControlName n) { return sameText(name, n.c_str()); });
 }
 inline bool contains(const std::vector<const char*>& texts, std::string_view text)
 {
-    return std::any_of(texts.begin(), texts.end(), [&](const char* t) { return t == text; });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const char* t) { return sameText(text, t); });
 }
 
-// The window of computation k with the texts typed: the TIN window, or the
-// intersection window with all three tabs' fields typed.
-inline FakeForm window(std::size_t k, const Texts& texts)
+// The window of computation k as it opens: the TIN window or the intersection
+// window (each made once).
+inline const FakeForm& openWindow(std::size_t k)
+{
+    static const FakeForm tin = tinWindow();
+    static const FakeForm intersection = intersectionWindow();
+    return computations()[k].intersectionWindow ? intersection : tin;
+}
+
+// Makes `w` the window of computation k with the texts typed: the TIN window,
+// or the intersection window with all three tabs' fields typed.
+inline void typeWindow(FakeForm& w, std::size_t k, const Texts& texts)
 {
     const Computation& c = computations()[k];
-    FakeForm w = c.intersectionWindow ? intersectionWindow() : tinWindow();
+    w = openWindow(k);
     for (std::size_t j = 0; j < computations().size(); ++j) {
         const Computation& other = computations()[j];
         if (other.intersectionWindow != c.intersectionWindow)
@@ -166,7 +179,6 @@ inline FakeForm window(std::size_t k, const Texts& texts)
         for (std::size_t i = 0; i < other.inputs.size() && i < texts[j].size(); ++i)
             w.type(other.inputs[i], texts[j][i]);
     }
-    return w;
 }
 
 inline std::string describe(const std::vector<FakeForm::Event>& events)
@@ -218,15 +230,14 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
     require(w.unknownControls().empty(), "a command used a control the window does not have",
             [&] { return quoted(w.unknownControls().front()) + context(); });
 
-    std::vector<std::string_view> written; // the controls the command wrote
     std::vector<const FakeForm::Event*> messages;
     std::size_t undetermined = 0;
     for (const auto& e : w.events) {
         if (e.message) {
             messages.push_back(&e);
-            const bool bearing = e.name == says::kUndeterminedPoint &&
-                                 e.text == says::kIntersectionTitle && !c.bearings.empty();
-            const bool refusal = contains(c.refusals, e.name) && e.text == c.title;
+            const bool bearing = sameText(e.name, says::kUndeterminedPoint) &&
+                                 sameText(e.text, says::kIntersectionTitle) && !c.bearings.empty();
+            const bool refusal = contains(c.refusals, e.name) && sameText(e.text, c.title);
             require(bearing || refusal, "a message that is not one of the command's messages",
                     [&] { return quoted(e.name) + " / " + quoted(e.text) + context(); });
             undetermined += bearing;
@@ -234,8 +245,6 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
         }
         require(contains(c.outputs, e.name), "a command wrote a control that is not its result",
                 [&] { return e.name + context(); });
-        if (std::find(written.begin(), written.end(), e.name) == written.end())
-            written.push_back(e.name);
         if (e.text.empty()) {
             require(contains(c.results, e.name), "a command emptied a field that is not a result",
                     [&] { return e.name + context(); });
@@ -247,15 +256,13 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
                         [&] { return e.name + context(); });
         }
     }
-    const auto wasWritten = [&](ControlName name) {
-        return std::find(written.begin(), written.end(), name.view()) != written.end();
-    };
+    const auto wasWritten = [&](ControlName name) { return w.written(name); };
 
     // What the command did not write keeps its text.
     for (std::size_t i = 0; i < before.size(); ++i) {
         const ControlName name = before[i].name;
         const std::string& text = w.controls()[i].text;
-        if (!wasWritten(name))
+        if (!w.written(i))
             require(text == before[i].text, "a control the command did not write changed", [&] {
                 return std::string(name.view()) + " = " + quoted(text) + ", was " +
                        quoted(before[i].text) + context();
@@ -271,12 +278,12 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
         return;
     }
     const FakeForm::Event& last = w.events.back();
-    require(last.message && contains(c.refusals, last.name) && last.text == c.title,
+    require(last.message && contains(c.refusals, last.name) && sameText(last.text, c.title),
             "messages shown, but the run does not end in a refusal", context);
     for (std::size_t i = 0; i + 1 < messages.size(); ++i)
-        require(messages[i]->name == says::kUndeterminedPoint,
+        require(sameText(messages[i]->name, says::kUndeterminedPoint),
                 "a message before the refusal that is not ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ", context);
-    if (c.silent && last.name == c.silent) {
+    if (c.silent && sameText(last.name, c.silent)) {
         require(w.events.size() == 1, "an angle refusal that writes or says something else",
                 context);
         return;
@@ -292,47 +299,121 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
                 [&] { return std::string(name.view()) + context(); });
 }
 
-// Runs computation k on the texts in a window of its own with record s, and
-// checks the run.
-inline std::vector<FakeForm::Event> checkedRun(std::size_t k, const Texts& texts,
-                                               veltrix::intersection::State& s)
+// Texts typed into every computation's fields, and what their runs start
+// from: the exact texts of the numbers they read as, and the windows with
+// either typed. Every run is made in one of two windows of its own, a copy
+// of one of those. Texts typed anew replace the old ones in place, and the
+// windows are assigned in place, so that their storage serves one run and
+// one set of texts after another (a fuzz target keeps one Typing).
+class Typing {
+public:
+    Typing() = default;
+    explicit Typing(const Texts& texts) { type(texts); }
+
+    void type(const Texts& texts)
+    {
+        typed_ = texts;
+        for (std::size_t k = 0; k < typed_.size(); ++k) {
+            exact_[k].resize(typed_[k].size());
+            for (std::size_t i = 0; i < typed_[k].size(); ++i)
+                show(exact_[k][i], veltrix::numtext::readNumber(typed_[k][i]));
+        }
+        built_ = {};
+    }
+
+    const Texts& typed() const { return typed_; }
+    const Texts& exact() const { return exact_; }
+
+    // The window of computation k with the typed texts or the exact ones.
+    const FakeForm& window(std::size_t k, bool exact)
+    {
+        const bool intersection = computations()[k].intersectionWindow;
+        auto& w = windows_[exact][intersection];
+        if (!built_[exact][intersection]) {
+            if (!w)
+                w.emplace(detail::openWindow(k));
+            detail::typeWindow(*w, k, exact ? exact_ : typed_);
+            built_[exact][intersection] = true;
+        }
+        return *w;
+    }
+
+    // Window `which` (0 or 1) to run computation k in, as window(k, exact) is.
+    FakeForm& freshWindow(std::size_t k, bool exact, int which)
+    {
+        const FakeForm& typed = window(k, exact);
+        auto& w = runs_[which][computations()[k].intersectionWindow];
+        if (w)
+            *w = typed;
+        else
+            w.emplace(typed).events.reserve(16);
+        return *w;
+    }
+
+    // Lets go of what the runs wrote and showed. Whatever a fuzz target's
+    // input allocates and keeps past its end makes libFuzzer run the input
+    // again and look for a leak; the storage of the texts grows rarely (it
+    // doubles), the events would come and go with every input.
+    void endRuns()
+    {
+        for (auto& byWindow : runs_)
+            for (auto& w : byWindow)
+                if (w)
+                    w->events.clear();
+    }
+
+private:
+    Texts typed_;
+    Texts exact_;
+    std::optional<FakeForm> windows_[2][2];      // [exact][intersection window]
+    std::array<std::array<bool, 2>, 2> built_{}; // whether windows_ hold the texts typed now
+    std::optional<FakeForm> runs_[2][2];         // [which][intersection window]
+};
+
+// Runs computation k on the typed or the exact texts in window `which` of
+// `typing` with record s, and checks the run; the window after it.
+inline const FakeForm& checkedRun(std::size_t k, Typing& typing, bool exact, int which,
+                                  veltrix::intersection::State& s)
 {
+    const Texts& texts = exact ? typing.exact() : typing.typed();
     require(texts[k].size() == computations()[k].inputs.size(), "a text for every input field");
-    FakeForm w = detail::window(k, texts);
-    const FakeForm::Controls before = w.controls();
+    FakeForm& w = typing.freshWindow(k, exact, which);
     computations()[k].run(w, s);
-    checkRun(computations()[k], texts[k], before, w);
-    return w.events;
+    checkRun(computations()[k], texts[k], typing.window(k, exact).controls(), w);
+    return w;
 }
 
 // Every invariant of computation k on the texts: the run itself, again with
 // `used` (a record that other commands used and that this run leaves used in
 // its turn), and again with every field holding an exact text of the number it
 // reads as.
-inline void checkComputation(std::size_t k, const Texts& texts, veltrix::intersection::State& used)
+inline void checkComputation(std::size_t k, Typing& typing, veltrix::intersection::State& used)
 {
     const Computation& c = computations()[k];
+    const Texts& texts = typing.typed();
     veltrix::intersection::State fresh;
-    const auto first = checkedRun(k, texts, fresh);
+    const auto& first = checkedRun(k, typing, false, 0, fresh).events;
 
-    const auto again = checkedRun(k, texts, used);
+    const auto& again = checkedRun(k, typing, false, 1, used).events;
     require(again == first, "the same texts give another run", [&] {
         return "\n    in the " + detail::describe(c, texts[k]) +
                "\n    first:" + detail::describe(first) + "\n    again:" + detail::describe(again);
     });
 
-    Texts exact = texts;
-    for (auto& fields : exact)
-        for (auto& t : fields)
-            t = show(veltrix::numtext::readNumber(t));
     veltrix::intersection::State other;
-    const auto retyped = checkedRun(k, exact, other);
+    const auto& retyped = checkedRun(k, typing, true, 1, other).events;
     require(retyped == first, "texts that read as the same numbers give another run", [&] {
         return "\n    typed: " + detail::describe(c, texts[k]) +
-               "\n    exact: " + detail::describe(c, exact[k]) +
+               "\n    exact: " + detail::describe(c, typing.exact()[k]) +
                "\n    first:" + detail::describe(first) +
                "\n    exact:" + detail::describe(retyped);
     });
+    typing.endRuns();
+}
+inline void checkComputation(std::size_t k, const Texts& texts, veltrix::intersection::State& used)
+{
+    Typing typing(texts);
+    checkComputation(k, typing, used);
 }
 
 // A record as another command might have left it.

@@ -9,8 +9,12 @@
 
 #include "core/form.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,12 +46,22 @@ public:
         bool operator==(const Event&) const = default;
     };
 
-    // The window's controls, group after group, all empty.
+    // The window's controls, group after group, all empty. (At most
+    // kMaxControls of them: the calculator windows have 40 at most.)
     FakeForm(std::initializer_list<std::span<const ControlName>> groups)
     {
+        std::size_t count = 0;
         for (auto group : groups)
-            for (ControlName name : group)
+            count += group.size();
+        if (count > kMaxControls)
+            throw std::length_error("FakeForm: more controls than it holds");
+        controls_.reserve(count);
+        for (auto group : groups)
+            for (ControlName name : group) {
+                if (!find(name))
+                    slots_[freeSlot(name)] = static_cast<std::uint8_t>(controls_.size() + 1);
                 controls_.push_back({name, std::string()});
+            }
         events.reserve(16);
     }
 
@@ -66,7 +80,8 @@ public:
             unknown_.emplace_back(control.view());
             return;
         }
-        c->text = std::string(text);
+        c->text.assign(text);
+        written_[static_cast<std::size_t>(c - controls_.data())] = true;
         events.push_back({false, std::string(control.view()), std::string(text)});
     }
 
@@ -79,7 +94,7 @@ public:
     void type(ControlName control, std::string_view text)
     {
         if (Control* c = find(control))
-            c->text = std::string(text);
+            c->text.assign(text);
         else
             unknown_.emplace_back(control.view());
     }
@@ -94,6 +109,14 @@ public:
 
     // The controls in the order of the window's table, with their texts.
     const Controls& controls() const { return controls_; }
+
+    // Whether a command wrote a control: by name, or by its place in controls().
+    bool written(ControlName control) const
+    {
+        const Control* c = find(control);
+        return c && written_[static_cast<std::size_t>(c - controls_.data())];
+    }
+    bool written(std::size_t index) const { return written_[index]; }
 
     // The messages shown, in order.
     std::vector<Message> messages() const
@@ -120,19 +143,50 @@ public:
 
     std::vector<Event> events;
 
+    static constexpr std::size_t kMaxControls = 64;
+
 private:
-    // A command names its controls by the same constants as the window's
-    // table, so the address of the name finds the control first; the
-    // comparison of the texts is for a name written out anew. (The fuzzers
-    // look up controls a few hundred times an input.)
+    // The controls are found through a table of kSlots slots by a hash of
+    // the name, open addressing: the fuzzers look up controls a few hundred
+    // times an input. A command names its controls by the same constants as
+    // the window's table, but each translation unit may hold its own copy of
+    // the texts (so under AddressSanitizer), so the names are compared by
+    // their characters when their addresses differ; both by hand, as a
+    // library comparison in a fuzz target would be taken for one of the
+    // core's.
+    static constexpr std::size_t kSlots = 2 * kMaxControls;
+
+    static std::size_t slotOf(const char* name)
+    {
+        std::uint32_t h = 2166136261u; // FNV-1a
+        for (; *name; ++name)
+            h = (h ^ static_cast<unsigned char>(*name)) * 16777619u;
+        return h % kSlots;
+    }
+    static bool sameName(const char* a, const char* b)
+    {
+        if (a == b)
+            return true;
+        for (; *a == *b; ++a, ++b)
+            if (!*a)
+                return true;
+        return false;
+    }
+
+    std::size_t freeSlot(ControlName name) const
+    {
+        std::size_t slot = slotOf(name.c_str());
+        while (slots_[slot])
+            slot = (slot + 1) % kSlots;
+        return slot;
+    }
     const Control* find(ControlName name) const
     {
-        for (const Control& c : controls_)
-            if (c.name.c_str() == name.c_str())
+        for (std::size_t slot = slotOf(name.c_str()); slots_[slot]; slot = (slot + 1) % kSlots) {
+            const Control& c = controls_[slots_[slot] - 1u];
+            if (sameName(c.name.c_str(), name.c_str()))
                 return &c;
-        for (const Control& c : controls_)
-            if (c.name == name)
-                return &c;
+        }
         return nullptr;
     }
     Control* find(ControlName name)
@@ -141,6 +195,8 @@ private:
     }
 
     Controls controls_;
+    std::array<std::uint8_t, kSlots> slots_{}; // 1 + the index of a control, or 0: free
+    std::array<bool, kMaxControls> written_{}; // by the index of the control
     mutable std::vector<std::string> unknown_;
 };
 
