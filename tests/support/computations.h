@@ -217,9 +217,13 @@ inline std::size_t coincidentBearings(const Computation& c, const std::vector<st
 } // namespace detail
 
 // Checks one run of computation c, typed as `typed`, in a window that held
-// `before` when the command started and `w` after it.
+// `before` when the command started and `w` after it. A text that an earlier
+// run, `checked`, wrote into the same control at the same place among its
+// events has been found a number text of the program's form (a property of
+// the text alone), and is not checked again.
 inline void checkRun(const Computation& c, const std::vector<std::string>& typed,
-                     const FakeForm::Controls& before, const FakeForm& w)
+                     const FakeForm::Controls& before, const FakeForm& w,
+                     const std::vector<FakeForm::Event>* checked = nullptr)
 {
     using detail::contains;
     const auto context = [&] {
@@ -250,7 +254,9 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
                     [&] { return e.name + context(); });
         } else {
             const bool singleForm = contains(c.singles, e.name);
-            requireNumberText(e.text, singleForm, [&] { return e.name + context(); });
+            const auto at = static_cast<std::size_t>(&e - w.events.data());
+            if (!checked || at >= checked->size() || (*checked)[at] != e)
+                requireNumberText(e.text, singleForm, [&] { return e.name + context(); });
             if (singleForm)
                 require(e.text[0] != '-', "a discrepancy is negative",
                         [&] { return e.name + context(); });
@@ -371,15 +377,17 @@ private:
 };
 
 // Runs computation k on the typed or the exact texts in window `which` of
-// `typing` with record s, and checks the run; the window after it.
+// `typing` with record s, and checks the run (the texts that the run
+// `checked` wrote as they are: checkRun); the window after it.
 inline const FakeForm& checkedRun(std::size_t k, Typing& typing, bool exact, int which,
-                                  veltrix::intersection::State& s)
+                                  veltrix::intersection::State& s,
+                                  const std::vector<FakeForm::Event>* checked = nullptr)
 {
     const Texts& texts = exact ? typing.exact() : typing.typed();
     require(texts[k].size() == computations()[k].inputs.size(), "a text for every input field");
     FakeForm& w = typing.freshWindow(k, exact, which);
     computations()[k].run(w, s);
-    checkRun(computations()[k], texts[k], typing.window(k, exact).controls(), w);
+    checkRun(computations()[k], texts[k], typing.window(k, exact).controls(), w, checked);
     return w;
 }
 
@@ -394,14 +402,14 @@ inline void checkComputation(std::size_t k, Typing& typing, veltrix::intersectio
     veltrix::intersection::State fresh;
     const auto& first = checkedRun(k, typing, false, 0, fresh).events;
 
-    const auto& again = checkedRun(k, typing, false, 1, used).events;
+    const auto& again = checkedRun(k, typing, false, 1, used, &first).events;
     require(again == first, "the same texts give another run", [&] {
         return "\n    in the " + detail::describe(c, texts[k]) +
                "\n    first:" + detail::describe(first) + "\n    again:" + detail::describe(again);
     });
 
     veltrix::intersection::State other;
-    const auto& retyped = checkedRun(k, typing, true, 1, other).events;
+    const auto& retyped = checkedRun(k, typing, true, 1, other, &first).events;
     require(retyped == first, "texts that read as the same numbers give another run", [&] {
         return "\n    typed: " + detail::describe(c, texts[k]) +
                "\n    exact: " + detail::describe(c, typing.exact()[k]) +
