@@ -181,7 +181,7 @@ inline void typeWindow(FakeForm& w, std::size_t k, const Texts& texts)
     }
 }
 
-inline std::string describe(const std::vector<FakeForm::Event>& events)
+inline std::string describe(const FakeForm::Events& events)
 {
     std::string out;
     for (const auto& e : events)
@@ -223,7 +223,7 @@ inline std::size_t coincidentBearings(const Computation& c, const std::vector<st
 // the text alone), and is not checked again.
 inline void checkRun(const Computation& c, const std::vector<std::string>& typed,
                      const FakeForm::Controls& before, const FakeForm& w,
-                     const std::vector<FakeForm::Event>* checked = nullptr)
+                     const FakeForm::Events* checked = nullptr)
 {
     using detail::contains;
     const auto context = [&] {
@@ -356,18 +356,6 @@ public:
         return *w;
     }
 
-    // Lets go of what the runs wrote and showed. Whatever a fuzz target's
-    // input allocates and keeps past its end makes libFuzzer run the input
-    // again and look for a leak; the storage of the texts grows rarely (it
-    // doubles), the events would come and go with every input.
-    void endRuns()
-    {
-        for (auto& byWindow : runs_)
-            for (auto& w : byWindow)
-                if (w)
-                    w->events.clear();
-    }
-
 private:
     Texts typed_;
     Texts exact_;
@@ -381,7 +369,7 @@ private:
 // `checked` wrote as they are: checkRun); the window after it.
 inline const FakeForm& checkedRun(std::size_t k, Typing& typing, bool exact, int which,
                                   veltrix::intersection::State& s,
-                                  const std::vector<FakeForm::Event>* checked = nullptr)
+                                  const FakeForm::Events* checked = nullptr)
 {
     const Texts& texts = exact ? typing.exact() : typing.typed();
     require(texts[k].size() == computations()[k].inputs.size(), "a text for every input field");
@@ -416,7 +404,6 @@ inline void checkComputation(std::size_t k, Typing& typing, veltrix::intersectio
                "\n    first:" + detail::describe(first) +
                "\n    exact:" + detail::describe(retyped);
     });
-    typing.endRuns();
 }
 inline void checkComputation(std::size_t k, const Texts& texts, veltrix::intersection::State& used)
 {

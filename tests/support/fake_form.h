@@ -9,6 +9,7 @@
 
 #include "core/form.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +45,60 @@ public:
         std::string name;     // the control written, or the message
         std::string text;     // the text written, or the message's title
         bool operator==(const Event&) const = default;
+    };
+
+    // The events of a run in order, as a vector holds them. Emptied and
+    // filled again, the list writes over the events it kept, so that their
+    // texts' storage serves again: a fuzz target runs a dozen commands an
+    // input in the same windows.
+    class Events {
+    public:
+        using const_iterator = std::vector<Event>::const_iterator;
+
+        Events() = default;
+        Events(const Events& other) : kept_(other.begin(), other.end()), size_(other.size_) {}
+        Events& operator=(const Events& other)
+        {
+            for (std::size_t i = 0; i < other.size_; ++i)
+                assign(i, other.kept_[i].message, other.kept_[i].name, other.kept_[i].text);
+            size_ = other.size_;
+            return *this;
+        }
+
+        const_iterator begin() const { return kept_.begin(); }
+        const_iterator end() const { return kept_.begin() + static_cast<std::ptrdiff_t>(size_); }
+        std::size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        const Event& operator[](std::size_t i) const { return kept_[i]; }
+        const Event& back() const { return kept_[size_ - 1]; }
+        const Event* data() const { return kept_.data(); }
+
+        void push_back(bool message, std::string_view name, std::string_view text)
+        {
+            assign(size_, message, name, text);
+            ++size_;
+        }
+        void clear() { size_ = 0; }
+        void reserve(std::size_t n) { kept_.reserve(n); }
+
+        friend bool operator==(const Events& a, const Events& b)
+        {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end());
+        }
+
+    private:
+        void assign(std::size_t i, bool message, std::string_view name, std::string_view text)
+        {
+            if (i == kept_.size())
+                kept_.emplace_back();
+            Event& e = kept_[i];
+            e.message = message;
+            e.name.assign(name);
+            e.text.assign(text);
+        }
+
+        std::vector<Event> kept_; // the first size_ are the list
+        std::size_t size_ = 0;
     };
 
     // The window's controls, group after group, all empty. (At most
@@ -82,12 +137,12 @@ public:
         }
         c->text.assign(text);
         written_[static_cast<std::size_t>(c - controls_.data())] = true;
-        events.push_back({false, std::string(control.view()), std::string(text)});
+        events.push_back(false, control.view(), text);
     }
 
     void showError(std::string_view message, std::string_view title) override
     {
-        events.push_back({true, std::string(message), std::string(title)});
+        events.push_back(true, message, title);
     }
 
     // The user typing into a field (or the window's own text of a label).
@@ -141,7 +196,7 @@ public:
     // Names that a command asked for but that the window does not have.
     const std::vector<std::string>& unknownControls() const { return unknown_; }
 
-    std::vector<Event> events;
+    Events events;
 
     static constexpr std::size_t kMaxControls = 64;
 
