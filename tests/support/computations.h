@@ -305,12 +305,16 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
                 [&] { return std::string(name.view()) + context(); });
 }
 
+// The three runs of a computation that checkComputation compares: the first,
+// again with a used record, and retyped with the exact texts.
+enum class Run { First, Again, Retyped };
+
 // Texts typed into every computation's fields, and what their runs start
 // from: the exact texts of the numbers they read as, and the windows with
-// either typed. Every run is made in one of two windows of its own, a copy
-// of one of those. Texts typed anew replace the old ones in place, and the
-// windows are assigned in place, so that their storage serves one run and
-// one set of texts after another (a fuzz target keeps one Typing).
+// either typed. Each of the three runs is made in a window of its own, a
+// copy of one of those. Texts typed anew replace the old ones in place, and
+// the windows are assigned in place, so that their storage serves one run
+// and one set of texts after another (a fuzz target keeps one Typing).
 class Typing {
 public:
     Typing() = default;
@@ -344,11 +348,13 @@ public:
         return *w;
     }
 
-    // Window `which` (0 or 1) to run computation k in, as window(k, exact) is.
-    FakeForm& freshWindow(std::size_t k, bool exact, int which)
+    // The window to make a run of computation k in, as window(k, exact) is.
+    FakeForm& freshWindow(std::size_t k, Run run)
     {
-        const FakeForm& typed = window(k, exact);
-        auto& w = runs_[which][computations()[k].intersectionWindow];
+        const bool intersection = computations()[k].intersectionWindow;
+        const FakeForm& typed = window(k, run == Run::Retyped);
+        const auto r = static_cast<std::size_t>(run);
+        auto& w = runs_[r][intersection];
         if (w)
             *w = typed;
         else
@@ -361,19 +367,20 @@ private:
     Texts exact_;
     std::optional<FakeForm> windows_[2][2];      // [exact][intersection window]
     std::array<std::array<bool, 2>, 2> built_{}; // whether windows_ hold the texts typed now
-    std::optional<FakeForm> runs_[2][2];         // [which][intersection window]
+    std::optional<FakeForm> runs_[3][2];         // [run][intersection window]
 };
 
-// Runs computation k on the typed or the exact texts in window `which` of
-// `typing` with record s, and checks the run (the texts that the run
+// Makes run `run` of computation k on the typed texts (or for Run::Retyped
+// the exact ones) with record s, and checks it (the texts that the run
 // `checked` wrote as they are: checkRun); the window after it.
-inline const FakeForm& checkedRun(std::size_t k, Typing& typing, bool exact, int which,
+inline const FakeForm& checkedRun(std::size_t k, Typing& typing, Run run,
                                   veltrix::intersection::State& s,
                                   const FakeForm::Events* checked = nullptr)
 {
+    const bool exact = run == Run::Retyped;
     const Texts& texts = exact ? typing.exact() : typing.typed();
     require(texts[k].size() == computations()[k].inputs.size(), "a text for every input field");
-    FakeForm& w = typing.freshWindow(k, exact, which);
+    FakeForm& w = typing.freshWindow(k, run);
     computations()[k].run(w, s);
     checkRun(computations()[k], texts[k], typing.window(k, exact).controls(), w, checked);
     return w;
@@ -388,16 +395,16 @@ inline void checkComputation(std::size_t k, Typing& typing, veltrix::intersectio
     const Computation& c = computations()[k];
     const Texts& texts = typing.typed();
     veltrix::intersection::State fresh;
-    const auto& first = checkedRun(k, typing, false, 0, fresh).events;
+    const auto& first = checkedRun(k, typing, Run::First, fresh).events;
 
-    const auto& again = checkedRun(k, typing, false, 1, used, &first).events;
+    const auto& again = checkedRun(k, typing, Run::Again, used, &first).events;
     require(again == first, "the same texts give another run", [&] {
         return "\n    in the " + detail::describe(c, texts[k]) +
                "\n    first:" + detail::describe(first) + "\n    again:" + detail::describe(again);
     });
 
     veltrix::intersection::State other;
-    const auto& retyped = checkedRun(k, typing, true, 1, other, &first).events;
+    const auto& retyped = checkedRun(k, typing, Run::Retyped, other, &first).events;
     require(retyped == first, "texts that read as the same numbers give another run", [&] {
         return "\n    typed: " + detail::describe(c, texts[k]) +
                "\n    exact: " + detail::describe(c, typing.exact()[k]) +
