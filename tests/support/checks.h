@@ -99,6 +99,15 @@ inline bool sameText(std::string_view a, const char* b)
             return false;
     return b[a.size()] == '\0';
 }
+inline bool sameText(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
 
 // Equal, and zeros of the same sign.
 inline bool same(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }

@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -181,6 +182,40 @@ inline void typeWindow(FakeForm& w, std::size_t k, const Texts& texts)
     }
 }
 
+// A set of a window's controls: bit i for its controls()[i].
+using Places = std::uint64_t;
+static_assert(FakeForm::kMaxControls <= 64);
+
+inline Places placesOf(const Names& names, const FakeForm& w)
+{
+    Places set = 0;
+    for (ControlName name : names)
+        if (const std::size_t i = w.place(name); i < w.controls().size())
+            set |= Places{1} << i;
+    return set;
+}
+inline bool in(Places set, std::size_t place) { return (set >> place & 1) != 0; }
+
+// Computation k's outputs, results and outputs in single form in its window.
+struct OutputPlaces {
+    Places outputs = 0;
+    Places results = 0;
+    Places singles = 0;
+};
+inline const OutputPlaces& outputPlaces(std::size_t k)
+{
+    static const auto all = [] {
+        std::array<OutputPlaces, 4> places;
+        for (std::size_t j = 0; j < places.size(); ++j) {
+            const Computation& c = computations()[j];
+            const FakeForm& w = openWindow(j);
+            places[j] = {placesOf(c.outputs, w), placesOf(c.results, w), placesOf(c.singles, w)};
+        }
+        return places;
+    }();
+    return all[k];
+}
+
 inline std::string describe(const FakeForm::Events& events)
 {
     std::string out;
@@ -226,6 +261,10 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
                      const FakeForm::Events* checked = nullptr)
 {
     using detail::contains;
+    using detail::in;
+    const auto k = static_cast<std::size_t>(&c - computations().data());
+    require(k < computations().size(), "a computation of the table");
+    const detail::OutputPlaces& places = detail::outputPlaces(k);
     const auto context = [&] {
         return "\n    in the " + detail::describe(c, typed) +
                "\n    events:" + detail::describe(w.events);
@@ -247,13 +286,13 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
             undetermined += bearing;
             continue;
         }
-        require(contains(c.outputs, e.name), "a command wrote a control that is not its result",
+        require(in(places.outputs, e.control), "a command wrote a control that is not its result",
                 [&] { return e.name + context(); });
         if (e.text.empty()) {
-            require(contains(c.results, e.name), "a command emptied a field that is not a result",
+            require(in(places.results, e.control), "a command emptied a field that is not a result",
                     [&] { return e.name + context(); });
         } else {
-            const bool singleForm = contains(c.singles, e.name);
+            const bool singleForm = in(places.singles, e.control);
             const auto at = static_cast<std::size_t>(&e - w.events.data());
             if (!checked || at >= checked->size() || (*checked)[at] != e)
                 requireNumberText(e.text, singleForm, [&] { return e.name + context(); });
@@ -269,10 +308,11 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
         const ControlName name = before[i].name;
         const std::string& text = w.controls()[i].text;
         if (!w.written(i))
-            require(text == before[i].text, "a control the command did not write changed", [&] {
-                return std::string(name.view()) + " = " + quoted(text) + ", was " +
-                       quoted(before[i].text) + context();
-            });
+            require(sameText(text, before[i].text), "a control the command did not write changed",
+                    [&] {
+                        return std::string(name.view()) + " = " + quoted(text) + ", was " +
+                               quoted(before[i].text) + context();
+                    });
     }
 
     // The outcome.

@@ -41,9 +41,10 @@ public:
     using Controls = std::vector<Control>;
 
     struct Event {
-        bool message = false; // a message shown; otherwise a text written
-        std::string name;     // the control written, or the message
-        std::string text;     // the text written, or the message's title
+        bool message = false;    // a message shown; otherwise a text written
+        std::string name;        // the control written, or the message
+        std::string text;        // the text written, or the message's title
+        std::size_t control = 0; // the control written: its place in controls()
         bool operator==(const Event&) const = default;
     };
 
@@ -59,8 +60,10 @@ public:
         Events(const Events& other) : kept_(other.begin(), other.end()), size_(other.size_) {}
         Events& operator=(const Events& other)
         {
-            for (std::size_t i = 0; i < other.size_; ++i)
-                assign(i, other.kept_[i].message, other.kept_[i].name, other.kept_[i].text);
+            for (std::size_t i = 0; i < other.size_; ++i) {
+                const Event& e = other.kept_[i];
+                assign(i, e.message, e.name, e.text, e.control);
+            }
             size_ = other.size_;
             return *this;
         }
@@ -73,9 +76,10 @@ public:
         const Event& back() const { return kept_[size_ - 1]; }
         const Event* data() const { return kept_.data(); }
 
-        void push_back(bool message, std::string_view name, std::string_view text)
+        void push_back(bool message, std::string_view name, std::string_view text,
+                       std::size_t control = 0)
         {
-            assign(size_, message, name, text);
+            assign(size_, message, name, text, control);
             ++size_;
         }
         void clear() { size_ = 0; }
@@ -87,7 +91,8 @@ public:
         }
 
     private:
-        void assign(std::size_t i, bool message, std::string_view name, std::string_view text)
+        void assign(std::size_t i, bool message, std::string_view name, std::string_view text,
+                    std::size_t control)
         {
             if (i == kept_.size())
                 kept_.emplace_back();
@@ -95,6 +100,7 @@ public:
             e.message = message;
             e.name.assign(name);
             e.text.assign(text);
+            e.control = control;
         }
 
         std::vector<Event> kept_; // the first size_ are the list
@@ -136,8 +142,9 @@ public:
             return;
         }
         c->text.assign(text);
-        written_[static_cast<std::size_t>(c - controls_.data())] = true;
-        events.push_back(false, control.view(), text);
+        const auto place = static_cast<std::size_t>(c - controls_.data());
+        written_[place] = true;
+        events.push_back(false, control.view(), text, place);
     }
 
     void showError(std::string_view message, std::string_view title) override
@@ -164,6 +171,14 @@ public:
 
     // The controls in the order of the window's table, with their texts.
     const Controls& controls() const { return controls_; }
+
+    // The place of a control in controls(), or controls().size() for a name
+    // that the window does not have.
+    std::size_t place(ControlName control) const
+    {
+        const Control* c = find(control);
+        return c ? static_cast<std::size_t>(c - controls_.data()) : controls_.size();
+    }
 
     // Whether a command wrote a control: by name, or by its place in controls().
     bool written(ControlName control) const
