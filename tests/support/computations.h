@@ -235,13 +235,16 @@ inline std::string describe(const Computation& c, const std::vector<std::string>
 }
 
 // How many ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ messages the command's bearings give: one for
-// each bearing between points that read as the same.
-inline std::size_t coincidentBearings(const Computation& c, const std::vector<std::string>& typed)
+// each bearing between points that read as the same (the numbers of the
+// typed texts, `values`, where they have been read already).
+inline std::size_t coincidentBearings(const Computation& c, const std::vector<std::string>& typed,
+                                      const std::vector<double>* values = nullptr)
 {
     std::size_t count = 0;
     for (const auto& [from, to] : c.bearings) {
         const auto value = [&](int i) {
-            return veltrix::numtext::readNumber(typed[static_cast<std::size_t>(i)]);
+            const auto field = static_cast<std::size_t>(i);
+            return values ? (*values)[field] : veltrix::numtext::readNumber(typed[field]);
         };
         if (value(from) == value(to) && value(from + 1) == value(to + 1))
             ++count;
@@ -255,10 +258,12 @@ inline std::size_t coincidentBearings(const Computation& c, const std::vector<st
 // `before` when the command started and `w` after it. A text that an earlier
 // run, `checked`, wrote into the same control at the same place among its
 // events has been found a number text of the program's form (a property of
-// the text alone), and is not checked again.
+// the text alone), and is not checked again; `values`, where given, are the
+// numbers that the typed texts read as.
 inline void checkRun(const Computation& c, const std::vector<std::string>& typed,
                      const FakeForm::Controls& before, const FakeForm& w,
-                     const FakeForm::Events* checked = nullptr)
+                     const FakeForm::Events* checked = nullptr,
+                     const std::vector<double>* values = nullptr)
 {
     using detail::contains;
     using detail::in;
@@ -308,11 +313,10 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
         const ControlName name = before[i].name;
         const std::string& text = w.controls()[i].text;
         if (!w.written(i))
-            require(sameText(text, before[i].text), "a control the command did not write changed",
-                    [&] {
-                        return std::string(name.view()) + " = " + quoted(text) + ", was " +
-                               quoted(before[i].text) + context();
-                    });
+            require(text == before[i].text, "a control the command did not write changed", [&] {
+                return std::string(name.view()) + " = " + quoted(text) + ", was " +
+                       quoted(before[i].text) + context();
+            });
     }
 
     // The outcome.
@@ -334,7 +338,7 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
                 context);
         return;
     }
-    require(undetermined == detail::coincidentBearings(c, typed),
+    require(undetermined == detail::coincidentBearings(c, typed, values),
             "ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ not once for each bearing between coincident points",
             [&] { return std::to_string(undetermined) + " shown" + context(); });
     // What the run showed before it refused stays (a number, checked above);
@@ -364,15 +368,20 @@ public:
     {
         typed_ = texts;
         for (std::size_t k = 0; k < typed_.size(); ++k) {
+            values_[k].resize(typed_[k].size());
             exact_[k].resize(typed_[k].size());
-            for (std::size_t i = 0; i < typed_[k].size(); ++i)
-                show(exact_[k][i], veltrix::numtext::readNumber(typed_[k][i]));
+            for (std::size_t i = 0; i < typed_[k].size(); ++i) {
+                values_[k][i] = veltrix::numtext::readNumber(typed_[k][i]);
+                show(exact_[k][i], values_[k][i]);
+            }
         }
         built_ = {};
     }
 
     const Texts& typed() const { return typed_; }
     const Texts& exact() const { return exact_; }
+    // The numbers that the typed texts read as.
+    const std::array<std::vector<double>, 4>& values() const { return values_; }
 
     // The window of computation k with the typed texts or the exact ones.
     const FakeForm& window(std::size_t k, bool exact)
@@ -404,6 +413,7 @@ public:
 
 private:
     Texts typed_;
+    std::array<std::vector<double>, 4> values_;
     Texts exact_;
     std::optional<FakeForm> windows_[2][2];      // [exact][intersection window]
     std::array<std::array<bool, 2>, 2> built_{}; // whether windows_ hold the texts typed now
@@ -422,7 +432,8 @@ inline const FakeForm& checkedRun(std::size_t k, Typing& typing, Run run,
     require(texts[k].size() == computations()[k].inputs.size(), "a text for every input field");
     FakeForm& w = typing.freshWindow(k, run);
     computations()[k].run(w, s);
-    checkRun(computations()[k], texts[k], typing.window(k, exact).controls(), w, checked);
+    checkRun(computations()[k], texts[k], typing.window(k, exact).controls(), w, checked,
+             exact ? nullptr : &typing.values()[k]);
     return w;
 }
 
