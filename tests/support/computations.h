@@ -421,19 +421,27 @@ private:
 };
 
 // Makes run `run` of computation k on the typed texts (or for Run::Retyped
-// the exact ones) with record s, and checks it (the texts that the run
-// `checked` wrote as they are: checkRun); the window after it.
+// the exact ones) with record s; the window after it.
+inline const FakeForm& runIn(std::size_t k, Typing& typing, Run run,
+                             veltrix::intersection::State& s)
+{
+    const Texts& texts = run == Run::Retyped ? typing.exact() : typing.typed();
+    require(texts[k].size() == computations()[k].inputs.size(), "a text for every input field");
+    FakeForm& w = typing.freshWindow(k, run);
+    computations()[k].run(w, s);
+    return w;
+}
+
+// The run, and checks it (the texts that the run `checked` wrote as they
+// are: checkRun).
 inline const FakeForm& checkedRun(std::size_t k, Typing& typing, Run run,
                                   veltrix::intersection::State& s,
                                   const FakeForm::Events* checked = nullptr)
 {
+    const FakeForm& w = runIn(k, typing, run, s);
     const bool exact = run == Run::Retyped;
-    const Texts& texts = exact ? typing.exact() : typing.typed();
-    require(texts[k].size() == computations()[k].inputs.size(), "a text for every input field");
-    FakeForm& w = typing.freshWindow(k, run);
-    computations()[k].run(w, s);
-    checkRun(computations()[k], texts[k], typing.window(k, exact).controls(), w, checked,
-             exact ? nullptr : &typing.values()[k]);
+    checkRun(computations()[k], (exact ? typing.exact() : typing.typed())[k],
+             typing.window(k, exact).controls(), w, checked, exact ? nullptr : &typing.values()[k]);
     return w;
 }
 
@@ -448,7 +456,19 @@ inline void checkComputation(std::size_t k, Typing& typing, veltrix::intersectio
     veltrix::intersection::State fresh;
     const auto& first = checkedRun(k, typing, Run::First, fresh).events;
 
-    const auto& again = checkedRun(k, typing, Run::Again, used, &first).events;
+    // Again, in the same window with the same texts. Every invariant of
+    // checkRun is one of the texts, the window before the run and the run's
+    // events (a command changes the window only by writing a control, an
+    // event), but that the command asks for no control the window does not
+    // have: a rerun that asks for none and gives the same events keeps every
+    // invariant that the first run kept.
+    const FakeForm& rerun = runIn(k, typing, Run::Again, used);
+    require(rerun.unknownControls().empty(), "a command used a control the window does not have",
+            [&] {
+                return quoted(rerun.unknownControls().front()) + "\n    in the " +
+                       detail::describe(c, texts[k]) + " (again)";
+            });
+    const auto& again = rerun.events;
     require(again == first, "the same texts give another run", [&] {
         return "\n    in the " + detail::describe(c, texts[k]) +
                "\n    first:" + detail::describe(first) + "\n    again:" + detail::describe(again);
