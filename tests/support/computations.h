@@ -367,15 +367,13 @@ public:
     void type(const Texts& texts)
     {
         typed_ = texts;
-        for (std::size_t k = 0; k < typed_.size(); ++k) {
-            values_[k].resize(typed_[k].size());
-            exact_[k].resize(typed_[k].size());
-            for (std::size_t i = 0; i < typed_[k].size(); ++i) {
-                values_[k][i] = veltrix::numtext::readNumber(typed_[k][i]);
-                show(exact_[k][i], values_[k][i]);
-            }
-        }
-        built_ = {};
+        typeAnew();
+    }
+    // The same, taking the texts (and leaving those typed before).
+    void type(Texts&& texts)
+    {
+        std::swap(typed_, texts);
+        typeAnew();
     }
 
     const Texts& typed() const { return typed_; }
@@ -412,6 +410,19 @@ public:
     }
 
 private:
+    void typeAnew()
+    {
+        for (std::size_t k = 0; k < typed_.size(); ++k) {
+            values_[k].resize(typed_[k].size());
+            exact_[k].resize(typed_[k].size());
+            for (std::size_t i = 0; i < typed_[k].size(); ++i) {
+                values_[k][i] = veltrix::numtext::readNumber(typed_[k][i]);
+                show(exact_[k][i], values_[k][i]);
+            }
+        }
+        built_ = {};
+    }
+
     Texts typed_;
     std::array<std::vector<double>, 4> values_;
     Texts exact_;
