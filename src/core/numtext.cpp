@@ -192,6 +192,16 @@ std::string writeSingle(float value) { return writeReal(value, 7); }
 
 std::string normalise(std::string_view text) { return writeDouble(readNumber(text)); }
 
+bool readsWhole(std::string_view text)
+{
+    const ScannedNumber n = scanNumber(text, Blanks::Skip, [](char) {});
+    const std::string_view rest = n.anyDigit ? text.substr(n.end) : text;
+    for (char c : rest)
+        if (c != ' ' && c != '\t' && c != '\n')
+            return false;
+    return true;
+}
+
 double roundTrip(double value) { return readNumber(writeDouble(value)); }
 
 } // namespace veltrix::numtext

@@ -20,6 +20,11 @@ namespace veltrix::numtext {
 // of that sign. Takes UTF-8 and runs in time linear in the text's length.
 double readNumber(std::string_view text);
 
+// Whether the reading rule reads the whole text: nothing but blanks stands
+// after the number that it reads ("12.5", " 1 234.5 ", "-7e3"), or the text
+// is blank. Of "12,5", "15g", "1e", "1.2.3", "abc" it reads a part only.
+bool readsWhole(std::string_view text);
+
 // Writing rule, double form: at most 15 significant digits, trailing zeros
 // dropped, plain notation for decimal exponents -5..14 and "1.5E-06" style
 // outside them. Negative zero is written "0". The rule is defined for finite

@@ -32,10 +32,13 @@ bool closes(float roundedSum, double circle, float a, float b, float c)
     for (float v : {roundedSum, a, b, c})
         if (!std::isfinite(v))
             return false;
+    // One unit in the last place of the largest magnitude, but no more than
+    // one of the full circle's: angles beyond it are held to a coarser grain
+    // in single precision, and a tolerance that grew with them would close
+    // sums that miss by whole grads.
     const float largest = std::max({std::fabs(a), std::fabs(b), std::fabs(c), std::fabs(target)});
-    // One unit in the last place of `largest`.
     int exponent = 0;
-    std::frexp(largest, &exponent);
+    std::frexp(std::min(largest, single(FULL_CIRCLE)), &exponent);
     const double ulp = std::ldexp(1.0, exponent - std::numeric_limits<float>::digits);
     return std::fabs(double(roundedSum) - double(target)) <= 2 * ulp;
 }

@@ -32,9 +32,10 @@ double radiansToGrads(double radians);
 
 // The closure test of an angle sum: the single-rounded sum matches the single
 // value of the circle constant within two single-precision units in the last
-// place of the largest of the operands' magnitudes and the constant. That
-// absorbs the roundings of storing and completing angles, and refuses misses
-// of a thousandth of a grad and more.
+// place of the largest of the operands' magnitudes and the constant, and at
+// most two of the full circle's (6.28318024: 2^-20 radians, 0.00006 grads).
+// That absorbs the roundings of storing and completing angles, and refuses
+// misses of a thousandth of a grad and more at any magnitude.
 bool closes(float roundedSum, double circle, float a, float b, float c);
 
 inline constexpr const char* kIntersectionTitle = "ΥΠΟΛΟΓΙΣΜΟΣ ΑΛΛΗΛΟΤΟΜΙΑΣ";

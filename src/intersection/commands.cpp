@@ -9,10 +9,13 @@
 #include "intersection/angles.h"
 #include "intersection/main_form_controls.h"
 #include "intersection/solver.h"
+#include "intersection/station_check.h"
 #include "intersection/trig.h"
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,13 +33,16 @@ using namespace controls;
 struct TwoSidedTab {
     std::array<ControlName, 4> points;  // X, Y of A, then of B
     std::array<ControlName, 6> results; // M from A (X, Y), M from B (X, Y), DX, DY
+    ControlName angleAtM;               // the label of the angle at M, if the tab has one
     const char* title;
 };
 
 constexpr TwoSidedTab kForwardTab{
-    {XA_B, YA_B, XB_B, YB_B}, {XM1_B, YM1_B, XM2_B, YM2_B, DX_B, DY_B}, kForwardTitle};
-constexpr TwoSidedTab kSideTab{
-    {XXA_B, YYA_B, XXB_B, YYB_B}, {XXM1_B, YYM1_B, XXM2_B, YYM2_B, DXX_B, DYY_B}, kSideTitle};
+    {XA_B, YA_B, XB_B, YB_B}, {XM1_B, YM1_B, XM2_B, YM2_B, DX_B, DY_B}, LM, kForwardTitle};
+constexpr TwoSidedTab kSideTab{{XXA_B, YYA_B, XXB_B, YYB_B},
+                               {XXM1_B, YYM1_B, XXM2_B, YYM2_B, DXX_B, DYY_B},
+                               ControlName(),
+                               kSideTitle};
 
 double readField(const Form& window, ControlName name) { return readNumber(window.text(name)); }
 
@@ -58,15 +64,59 @@ void readPoints(const Form& window, const TwoSidedTab& tab, State& s)
     s.YB = readField(window, tab.points[3]);
 }
 
-// Runs the solver on the stored A, B, alpha and beta and shows both solutions
-// and their discrepancy. Without a finite solution the result fields are
-// emptied, so that no earlier result stands beside the new inputs.
-void solveAndShow(Form& window, const TwoSidedTab& tab, State& s)
+// A refusal: the tab's results are emptied first, so that no earlier result
+// stands beside the new inputs, then the message is shown. With
+// `angleAtMToo` the label of the angle at M goes back to its text of no
+// angle as well (a refusal before this run wrote it).
+void refuse(Form& window, const TwoSidedTab& tab, const char* message, bool angleAtMToo)
 {
+    if (angleAtMToo && !tab.angleAtM.empty())
+        window.setText(tab.angleAtM, kNoAngle);
+    for (ControlName name : tab.results)
+        window.setText(name, "");
+    window.showError(message, tab.title);
+}
+
+// Half a unit in the last place of a single: how far the angle that it holds
+// may be from the one typed (or completed).
+double halfUlp(float angle)
+{
+    const float a = std::fabs(angle);
+    return (double(std::nextafter(a, std::numeric_limits<float>::infinity())) - double(a)) / 2;
+}
+
+// Whether the rays from A, turned by alpha from A->B, and from B, turned by
+// beta from B->A, meet in one point on the left of A->B as the sketches
+// show, beyond what the angles' single-precision rounding leaves in doubt:
+// not when alpha + beta is at or beyond the half circle (the rays parallel or
+// diverging), nor at a whole number of half circles (parallel) unless both
+// are 0 (the rays lie along the base line; the solver finds nothing there).
+// `angles` are the stored angles whose roundings the sum carries: alpha and
+// beta, and mu when one of them is completed from it.
+bool raysMeet(float alpha, float beta, std::initializer_list<float> angles)
+{
+    double doubt = 0;
+    for (float a : angles)
+        doubt += halfUlp(a);
+    const double sum = double(alpha) + double(beta);
+    if (sum >= PI_APPROX - doubt)
+        return false;
+    return (alpha == 0 && beta == 0) || std::fabs(std::remainder(sum, PI_APPROX)) > doubt;
+}
+
+// Runs the solver on the stored A, B, alpha and beta and shows both solutions
+// and their discrepancy; or refuses the rays that do not meet, or a triangle
+// without a finite solution, with the results emptied. What the run showed
+// before (the angle at M, the angles written back) stays.
+void solveAndShow(Form& window, const TwoSidedTab& tab, State& s,
+                  std::initializer_list<float> rounded)
+{
+    if (!raysMeet(s.ALPHA, s.BETA, rounded)) {
+        refuse(window, tab, kRaysDoNotMeet, false);
+        return;
+    }
     if (!YPOLOG_EMPROS(s, window)) {
-        for (ControlName name : tab.results)
-            window.setText(name, "");
-        window.showError(kNoSolution, tab.title);
+        refuse(window, tab, kNoSolution, false);
         return;
     }
     window.setText(tab.results[0], writeDouble(s.XM1));
@@ -96,31 +146,42 @@ struct Completion {
 
 // The three angles of a computation that must close a circle.
 struct ClosedAngles {
-    const char* title;
-    double circle;
+    double circle;                           // radians, with PI_APPROX
+    double circleGrads;                      // the same in grads
     std::array<AngleField, 3> read;          // in the order the fields are read
     std::span<const Completion> completions; // tested in turn; the first missing is completed
     std::array<Angle, 3> sum;                // the closure sum, added in this order
     std::span<const AngleField> writtenBack; // after the check, in this order
 };
 
+// The angles in grads as typed, in the order the fields are read; a
+// completed one as the circle less the two others typed.
+using TypedAngles = std::array<double, 3>;
+
 // Reads the three angles into the record and completes one missing angle
 // (a stored 0) from the circle; the three must then close the circle, and the
 // angles are written back into their fields in grads. When they do not close
-// it, or an angle typed beyond the single range cannot be stored, the message
-// is shown, nothing is written and the result is false.
-bool readClosedAngles(Form& window, State& s, const ClosedAngles& set)
+// it, or an angle typed beyond the single range cannot be stored, nothing is
+// written and the result is false: the caller refuses the angles.
+bool readClosedAngles(Form& window, State& s, const ClosedAngles& set, TypedAngles& typed)
 {
-    for (const AngleField& a : set.read)
-        s.*a.angle = readAngle(window, a.field);
-    if (!allFinite({s.*set.read[0].angle, s.*set.read[1].angle, s.*set.read[2].angle})) {
-        window.showError(kAngleError, set.title);
-        return false;
+    for (std::size_t i = 0; i < set.read.size(); ++i) {
+        typed[i] = readField(window, set.read[i].field);
+        s.*set.read[i].angle = gradsToRadians(typed[i]);
     }
+    if (!allFinite({s.*set.read[0].angle, s.*set.read[1].angle, s.*set.read[2].angle}))
+        return false;
 
+    const auto grads = [&](Angle angle) -> double& {
+        std::size_t i = 0;
+        while (set.read[i].angle != angle)
+            ++i;
+        return typed[i];
+    };
     for (const Completion& c : set.completions)
         if (s.*c.angle == 0) {
             s.*c.angle = single((set.circle - double(s.*c.first)) - double(s.*c.second));
+            grads(c.angle) = (set.circleGrads - grads(c.first)) - grads(c.second);
             break;
         }
 
@@ -128,10 +189,8 @@ bool readClosedAngles(Form& window, State& s, const ClosedAngles& set)
     const float b = s.*set.sum[1];
     const float c = s.*set.sum[2];
     const float sum = single((double(a) + double(b)) + double(c));
-    if (!closes(sum, set.circle, a, b, c)) {
-        window.showError(kAngleError, set.title);
+    if (!closes(sum, set.circle, a, b, c))
         return false;
-    }
     for (const AngleField& w : set.writtenBack)
         writeAngle(window, w.field, s.*w.angle);
     return true;
@@ -146,8 +205,8 @@ constexpr Completion kSideCompletions[] = {
 };
 constexpr AngleField kSideWrittenBack[] = {{AA_B, &State::ALPHA}, {BB_B, &State::BETA}};
 const ClosedAngles kSideAngles{
-    kSideTitle,
     PI_APPROX,
+    HALF_CIRCLE_GRADS,
     {{{AA_B, &State::ALPHA}, {MM_B, &State::MU}, {BB_B, &State::BETA}}},
     kSideCompletions,
     {&State::MU, &State::ALPHA, &State::BETA},
@@ -164,8 +223,8 @@ constexpr Completion kResectionCompletions[] = {
 constexpr AngleField kResectionAngleFields[] = {
     {AAA_B, &State::ALPHA}, {BBB_B, &State::BETA}, {CCC_B, &State::GAMMA}};
 const ClosedAngles kResectionAngles{
-    kResectionTitle,
     FULL_CIRCLE,
+    2 * HALF_CIRCLE_GRADS,
     {{kResectionAngleFields[0], kResectionAngleFields[1], kResectionAngleFields[2]}},
     kResectionCompletions,
     {&State::BETA, &State::ALPHA, &State::GAMMA},
@@ -195,43 +254,17 @@ std::optional<double> weight(float observed, float triangle)
     return single((sine(double(observed)) * sine(double(triangle))) / divisor);
 }
 
-// Whether the station (X, Y) fits the observed angles: the angles that the
-// sides subtend there, clockwise from the bearings to the known points (alpha
-// from B to C, beta from C to A, gamma from A to B), each within kStationFit
-// of the stored alpha, beta and gamma, in the program's own units (bearings
-// and angles with PI_APPROX, as the computation took them). A difference
-// counts to the nearest half circle: the weights take an angle by its
-// cotangent, which repeats every 200 grads, so the station they give fits its
-// angles up to half circles (with A, B and C anticlockwise, or a second angle
-// left empty at 0); whole circles also come from an angle typed a full circle
-// more or less, or a clockwise angle that passes +Y. A station on a known
-// point lies on the circle through them and fits nothing; a bearing that left
-// the double range gives no angle to fit.
-bool fitsItsAngles(const State& s, double X, double Y)
-{
-    struct Silent final : MessageSink {
-        bool coincident = false;
-        void showError(std::string_view, std::string_view) override { coincident = true; }
-    } silent;
-    const double toA = YPOLOGISMOS_G(X, Y, s.XA, s.YA, silent);
-    const double toB = YPOLOGISMOS_G(X, Y, s.XB, s.YB, silent);
-    const double toC = YPOLOGISMOS_G(X, Y, s.XC, s.YC, silent);
-    if (silent.coincident)
-        return false;
-    const double seen[] = {toC - toB, toA - toC, toB - toA};
-    const double observed[] = {s.ALPHA, s.BETA, s.GAMMA};
-    for (int k = 0; k < 3; ++k) {
-        const double miss = radiansToGrads(std::remainder(seen[k] - observed[k], PI_APPROX));
-        if (!(std::fabs(miss) <= kStationFit))
-            return false;
-    }
-    return true;
-}
-
 // Without a station the results are emptied, so that no earlier station
-// stands beside the new inputs.
-void noStation(Form& window, const char* message = kNoSolution)
+// stands beside the new inputs, and the message is shown. With
+// `triangleToo` the triangle's angles go back to their texts of no angle as
+// well (a refusal before this run showed them).
+void noStation(Form& window, const char* message, bool triangleToo)
 {
+    if (triangleToo) {
+        window.setText(LA, kNoAngleAtA);
+        window.setText(LB, kNoAngle);
+        window.setText(LC, kNoAngle);
+    }
     window.setText(XXXM_B, "");
     window.setText(YYYM_B, "");
     window.showError(message, kResectionTitle);
@@ -250,19 +283,22 @@ void forwardIntersection(Form& window, State& s)
     // The two angles must leave room for the angle at M; an angle typed beyond
     // the single range cannot be stored.
     if (!allFinite({s.ALPHA, s.BETA}) || single(alpha + beta) > single(PI_APPROX)) {
-        window.showError(kAngleError, kForwardTitle);
+        refuse(window, kForwardTab, kAngleError, true);
         return;
     }
     window.setText(LM, writeDouble(radiansToGrads((PI_APPROX - alpha) - beta)));
-    solveAndShow(window, kForwardTab, s);
+    solveAndShow(window, kForwardTab, s, {s.ALPHA, s.BETA});
 }
 
 void sideIntersection(Form& window, State& s)
 {
     readPoints(window, kSideTab, s);
-    if (!readClosedAngles(window, s, kSideAngles))
+    TypedAngles typed;
+    if (!readClosedAngles(window, s, kSideAngles, typed)) {
+        refuse(window, kSideTab, kAngleError, true);
         return;
-    solveAndShow(window, kSideTab, s);
+    }
+    solveAndShow(window, kSideTab, s, {s.ALPHA, s.BETA, s.MU});
 }
 
 void resection(Form& window, State& s)
@@ -273,8 +309,11 @@ void resection(Form& window, State& s)
     s.YB = readField(window, YYYB_B);
     s.XC = readField(window, XXXC_B);
     s.YC = readField(window, YYYC_B);
-    if (!readClosedAngles(window, s, kResectionAngles))
+    TypedAngles typed; // alpha, beta, gamma
+    if (!readClosedAngles(window, s, kResectionAngles, typed)) {
+        noStation(window, kAngleError, true);
         return;
+    }
 
     // The triangle's angles at A and B from the bearings; the one at C closes
     // the half circle.
@@ -289,7 +328,7 @@ void resection(Form& window, State& s)
     // A bearing between points whose coordinate differences both leave the
     // double range has no value, and neither has the triangle's angle.
     if (!allFinite({TA, TB, TC})) {
-        noStation(window);
+        noStation(window, kNoSolution, true);
         return;
     }
     writeAngle(window, LA, TA);
@@ -301,7 +340,7 @@ void resection(Form& window, State& s)
     // that left the double range (inf - inf) tells nothing: no solution either.
     const double cross = (s.XB - s.XA) * (s.YC - s.YA) - (s.YB - s.YA) * (s.XC - s.XA);
     if (!(std::isfinite(cross) && cross != 0)) {
-        noStation(window);
+        noStation(window, kNoSolution, false);
         return;
     }
 
@@ -309,28 +348,30 @@ void resection(Form& window, State& s)
     const std::optional<double> KB = weight(s.BETA, TB);
     const std::optional<double> KC = weight(s.GAMMA, TC);
     if (!KA || !KB || !KC) {
-        noStation(window);
+        noStation(window, kNoSolution, false);
         return;
     }
     const double sumK = (*KB + *KA) + *KC;
     if (sumK == 0) {
-        noStation(window);
+        noStation(window, kNoSolution, false);
         return;
     }
     const double XM = (*KB * s.XB + *KA * s.XA + *KC * s.XC) / sumK;
     const double YM = (*KB * s.YB + *KA * s.YA + *KC * s.YC) / sumK;
     if (!allFinite({*KA, *KB, *KC, XM, YM})) {
-        noStation(window);
+        noStation(window, kNoSolution, false);
         return;
     }
 
     // Near the circle through A, B and C the weights nearly cancel and M can
-    // come out anywhere: the station is shown only if, as shown, it fits the
-    // observed angles.
+    // come out anywhere: the station is shown only if, as shown, it lies
+    // within a thousandth of the circle's radius of the station that its
+    // angles define, by the error that its own misses imply.
     const std::string shownX = writeDouble(XM);
     const std::string shownY = writeDouble(YM);
-    if (!fitsItsAngles(s, readNumber(shownX), readNumber(shownY))) {
-        noStation(window, kDangerCircle);
+    const Observed observed{typed[0], typed[1], typed[2]};
+    if (!fits(stationFit(s, observed, readNumber(shownX), readNumber(shownY)))) {
+        noStation(window, kDangerCircle, false);
         return;
     }
     s.XM1 = XM;

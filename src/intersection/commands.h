@@ -19,26 +19,29 @@ inline constexpr const char* kAngleError = "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ";
 inline constexpr const char* kNoSolution = "ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ";
 inline constexpr const char* kDangerCircle =
     "ΤΟ ΣΗΜΕΙΟ Μ ΒΡΙΣΚΕΤΑΙ ΠΑΝΩ Η ΚΟΝΤΑ ΣΤΟΝ ΕΠΙΚΙΝΔΥΝΟ ΚΥΚΛΟ";
+inline constexpr const char* kRaysDoNotMeet = "ΟΙ ΔΙΕΥΘΥΝΣΕΙΣ ΠΡΟΣ ΤΟ Μ ΔΕΝ ΤΕΜΝΟΝΤΑΙ";
 
-// How far, in grads, an angle that the sides subtend at the station shown may
-// be from the observed one before the resection refuses the station. PI_APPROX
-// alone leaves a station some 0.0003 grads off its angles (the three observed
-// angles close 6.28318, not the full circle); the weights carry that further
-// the weaker the figure: up to 0.0007 grads inside the triangle and 0.004
-// outside it, for stations a quarter of the circle's radius or more away from
-// it. Nearer the circle the miss grows until the station shown is anywhere.
-inline constexpr double kStationFit = 0.01;
+// Every refusal empties the results of its tab, so that no earlier result
+// stands beside the new inputs: what this run showed before it refused stays
+// (the angle at M, the angles written back, the triangle's angles), the
+// other result fields are emptied and a computed angle's label shows its
+// text of no angle again (kNoAngle). The input fields keep what was typed.
 
 // Tab "ΕΜΠΡΟΣΘΟΤΟΜΙΑ": A, B, alpha and beta give M twice and the discrepancy.
+// Rays from A and B that do not meet (alpha + beta at the half circle or
+// beyond, within the rounding of the stored angles) are refused.
 void forwardIntersection(Form& window, State& s);
 
 // Tab "ΠΛΑΓΙΟΤΟΜΙΑ": as the forward intersection, with mu measured too and a
-// missing alpha or beta completed from the half circle.
+// missing alpha or beta completed from the half circle; parallel rays (mu at
+// 200 grads or 0) are refused.
 void sideIntersection(Form& window, State& s);
 
 // Tab "ΟΠΙΣΘΟΤΟΜΙΑ": M from A, B, C and the three angles measured at M, one
-// of which may be completed from the full circle. A station that does not
-// fit its angles (on or near the circle through A, B and C) is refused.
+// of which may be completed from the full circle. A station that the error
+// its misses imply puts more than a thousandth of the circle's radius from
+// the station its angles define (on or near the circle through A, B and C)
+// is refused (intersection/station_check.h).
 void resection(Form& window, State& s);
 
 // Each tab's record (Ctrl+Shift+C, core/record.h): the computation's name,

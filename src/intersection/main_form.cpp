@@ -4,6 +4,7 @@
 #include "intersection/main_form.h"
 
 #include "core/numtext.h"
+#include "intersection/angles.h"
 #include "intersection/commands.h"
 #include "intersection/main_form_controls.h"
 #include "intersection/main_form_layout.h"
@@ -109,21 +110,25 @@ private:
 
 constexpr int kSideTab = 1;
 
+// The client area as laid out; the window is scaled down to fit a screen
+// too small for it.
+constexpr QSize kClientArea(659, 513);
+
 // The window's name for screen readers; its title bar shows no text.
 constexpr const char* kAccessibleName = "ΕΠΙΛΥΣΗ ΑΛΛΗΛΟΤΟΜΙΩΝ";
 
 } // namespace
 
 MainForm::MainForm(QWidget* parent)
-    : QWidget(parent), controls_(this), form_(controls_), announcement_(this)
+    : QWidget(parent), controls_(this, kClientArea), form_(controls_), announcement_(this)
 {
     setObjectName(Main_Form.c_str());
     setAccessibleName(kAccessibleName);
     setWindowIcon(programIcon());
-    resize(659, 513);
+    resize(controls_.scaled(kClientArea));
 
     tabs_ = new TabControl(this);
-    tabs_->setGeometry(16, 24, 633, 417);
+    tabs_->setGeometry(controls_.scaled(QRect(16, 24, 633, 417)));
     controls_.addContainer(SSTab1, tabs_);
     for (int i = 0; i < layout::kTabCount; ++i) {
         const layout::Tab& tab = layout::tab(i);
@@ -172,24 +177,38 @@ MainForm::~MainForm()
 void MainForm::runForward() { run(forwardIntersection, kForwardTitle, XM1_B); }
 
 // The first result of the side intersection's tab is the solution with beta,
-// which stands first there.
-void MainForm::runSide() { run(sideIntersection, kSideTitle, XXM2_B); }
+// which stands first there. The angle that the command completes, alpha if
+// it reads as nothing, else beta if that does, is told with it.
+void MainForm::runSide()
+{
+    const auto missing = [this](ControlName angle) {
+        return gradsToRadians(numtext::readNumber(form_.text(angle))) == 0;
+    };
+    const ControlName completed = missing(AA_B) ? AA_B : missing(BB_B) ? BB_B : ControlName();
+    run(sideIntersection, kSideTitle, XXM2_B, completed);
+}
 
 void MainForm::runResection() { run(resection, kResectionTitle, XXXM_B); }
 
 // When the command has written its results, a screen reader is told so, with
-// the first of them: the focus stays where it was, in a field that the
-// command did not change (the chain's last one) or on the compute button.
-void MainForm::run(void (*command)(Form&, State&), const char* title, ControlName firstResult)
+// the first of them (and the angle completed, if any): the focus stays where
+// it was, in a field that the command did not change (the chain's last one)
+// or on the compute button.
+void MainForm::run(void (*command)(Form&, State&), const char* title, ControlName firstResult,
+                   ControlName completed)
 {
     ResultWatch watch(form_, firstResult);
     command(watch, state_);
     if (!watch.written())
         return;
-    const QWidget* result = controls_.find(firstResult);
-    announcement_.announce(QString::fromUtf8(title),
-                           result->accessibleName() + u' ' +
-                               QString::fromStdString(form_.text(firstResult)));
+    const auto told = [this](ControlName name) {
+        return controls_.find(name)->accessibleName() + u' ' +
+               QString::fromStdString(form_.text(name));
+    };
+    QString text = told(firstResult);
+    if (!completed.empty())
+        text += QStringLiteral("; ") + told(completed);
+    announcement_.announce(QString::fromUtf8(title), text);
 }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
@@ -230,11 +249,12 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
         // context menu.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         const QWidget* next = QApplication::focusWidget();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next &&
-            next->window() == this) {
-            auto* edit = static_cast<QLineEdit*>(watched);
+        // (A field taken apart loses the focus too, and is no line edit by
+        // then.)
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            next && next->window() == this)
             form_.setText(field->name, numtext::normalise(edit->text().toStdString()));
-        }
     }
     return false;
 }

@@ -43,7 +43,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void run(void (*command)(Form&, State&), const char* title, ControlName firstResult);
+    void run(void (*command)(Form&, State&), const char* title, ControlName firstResult,
+             ControlName completed = {});
 
     ui::Controls controls_;
     ui::WidgetForm form_;

@@ -99,6 +99,11 @@ inline constexpr ControlName kSideResults[] = {XXM1_B, YYM1_B, XXM2_B, YYM2_B, D
 inline constexpr ControlName kResectionResults[] = {XXXM_B, YYYM_B};
 // The labels that show computed angles.
 inline constexpr ControlName kComputedAngles[] = {LM, LA, LB, LC};
+// What a computed angle's label shows while it holds no angle: before the
+// first result, and after a run that refused its inputs. LA has one point
+// fewer than the others.
+inline constexpr const char* kNoAngle = ".....?";
+inline constexpr const char* kNoAngleAtA = "....?";
 
 // ---- what a screen reader calls each field and computed angle ------------------------
 

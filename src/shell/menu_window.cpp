@@ -28,13 +28,17 @@ const Look kBigButton{.family = "Comic Sans MS", .points = 12, .background = kYe
 const Look kSmallButton{.family = "Comic Sans MS", .points = 6.75, .background = kLightYellow};
 
 const Control kControls[] = {
-    {Kind::Label,  Label1,   kWindow, 136,  16, 265,  41, "Veltrix 1.01", &kTitle},
-    {Kind::Label,  Picture1, kWindow, 152,  64, 233, 217, "", &kPicture},
-    {Kind::Button, Command1, kWindow,  32, 296, 201,  57, "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΣΕ ΤΙΝ", &kBigButton},
-    {Kind::Button, Command2, kWindow, 272, 296, 217,  57, "ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ ", &kBigButton},
-    {Kind::Button, Command4, kWindow, 456, 424,  57,  25, "about...", &kSmallButton},
+    {Kind::Label,   Label1,   kWindow, 136,  16, 265,  41, "Veltrix 1.01", &kTitle},
+    {Kind::Picture, Picture1, kWindow, 152,  64, 233, 217, "", &kPicture},
+    {Kind::Button,  Command1, kWindow,  32, 296, 201,  57, "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΣΕ ΤΙΝ", &kBigButton},
+    {Kind::Button,  Command2, kWindow, 272, 296, 217,  57, "ΕΠΙΛΥΣΗ  ΑΛΛΗΛΟΤΟΜΙΩΝ ", &kBigButton},
+    {Kind::Button,  Command4, kWindow, 456, 424,  57,  25, "about...", &kSmallButton},
 };
 // clang-format on
+
+// The client area as laid out; the window is scaled down to fit a screen
+// too small for it.
+constexpr QSize kClientArea(536, 483);
 
 // The logo, a focus stop, to a screen reader.
 const Description kDescriptions[] = {{Picture1, "λογότυπο του Veltrix"}};
@@ -45,19 +49,22 @@ const char* const kNotice =
 
 } // namespace
 
-MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), controls_(this)
+MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent), controls_(this, kClientArea)
 {
     setObjectName(menu.c_str());
     // The title bar shows no text; a screen reader still names the window.
     setAccessibleName(kProgramTitle);
     setWindowIcon(programIcon());
-    resize(536, 483);
+    resize(controls_.scaled(kClientArea));
     fillBackground(this, color(kLightYellow));
 
     controls_.add(kControls);
     auto* picture = controls_.get<QLabel>(Picture1);
-    picture->setPixmap(programLogo());
-    picture->setFocusPolicy(Qt::StrongFocus);
+    const QPixmap logo = programLogo();
+    picture->setPixmap(controls_.scale() == 1
+                           ? logo
+                           : logo.scaled(controls_.scaled(logo.size()), Qt::KeepAspectRatio,
+                                         Qt::SmoothTransformation));
     controls_.describe(kDescriptions);
 
     auto* tin = controls_.get<QPushButton>(Command1);

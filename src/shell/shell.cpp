@@ -3,11 +3,13 @@
 
 #include "shell/shell.h"
 
+#include "ui/layout/screen_fit.h"
 #include "ui/native/native_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace veltrix::shell {
 
@@ -30,14 +32,23 @@ void centre(QWidget* window)
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The frame, where the platform already knows it, is centred with the
-    // window; a window manager that adds it only when the window is shown
-    // leaves the client area centred instead.
+    // The window with its frame is centred in the screen's available area.
+    // Where the platform knows the frame already, the window's position is
+    // its frame's; else the position is the client area's, which the window
+    // manager then frames where it stands: the frame that the window manager
+    // tells (or that of the program's windows already shown) is allowed for.
+    // Where nobody tells, the client area is centred.
     window->winId();
+    const QMargins known =
+        window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = known.isNull() ? ui::expectedFrame(window).value_or(QMargins()) : known;
     const QRect area = screen->availableGeometry();
-    const QSize frame = window->frameGeometry().size();
-    window->move(area.x() + (area.width() - frame.width()) / 2,
-                 area.y() + (area.height() - frame.height()) / 2);
+    const QSize size = window->size().grownBy(frame);
+    QPoint at(area.x() + (area.width() - size.width()) / 2,
+              area.y() + (area.height() - size.height()) / 2);
+    if (known.isNull())
+        at += QPoint(frame.left(), frame.top());
+    window->move(at);
 }
 
 // Counts the program's windows itself: the program ends when the last one is

@@ -8,9 +8,39 @@
 #include "core/record.h"
 #include "tin/tin_controls.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace veltrix::tin {
+namespace {
+
+// The largest |C| = |a1 b2 - b1 a2| that three vertices lying exactly on one
+// line in plan, as typed, can give. Each coordinate is read as the double
+// nearest to its text, within 2^-53 of its magnitude; each difference is
+// rounded once in the subtraction and again to 15 significant digits by the
+// round trip (5e-15 of it) and to a double on reading back; each product and
+// the difference of the two products are rounded once. To the first order a
+// zero C then comes out as at most
+//   (2 (5e-15 + 2^-52) + 2^-53) (|a1 b2| + |b1 a2|)
+//   + 2^-53 (|b2| (|X1| + |X2|) + |a1| (|Y2| + |Y3|) + |a2| (|Y1| + |Y2|) + |b1| (|X2| + |X3|)),
+// the first term below 2^-46, the second most often the larger, as survey
+// coordinates are large against the sides of a triangle. Twice that bound,
+// for the roundings of evaluating it and the terms of the second order, is
+// where a C counts as zero. A triangle whose vertex lies 1 mm off the line of
+// two vertices 1 km apart, at national grid coordinates, has a C 700000 times
+// larger.
+double collinearWithin(const Vertex& v1, const Vertex& v2, const Vertex& v3, double a1, double b1,
+                       double a2, double b2)
+{
+    const auto sum = [](double p, double q) {
+        return 0x1p-52 * std::fabs(p) + 0x1p-52 * std::fabs(q);
+    };
+    return 0x1p-45 * (std::fabs(a1 * b2) + std::fabs(b1 * a2)) +
+           ((std::fabs(b2) * sum(v1.x, v2.x) + std::fabs(a1) * sum(v2.y, v3.y)) +
+            (std::fabs(a2) * sum(v1.y, v2.y) + std::fabs(b1) * sum(v2.x, v3.x)));
+}
+
+} // namespace
 
 Result elevation(const Vertex& v1, const Vertex& v2, const Vertex& v3, double xp, double yp)
 {
@@ -32,7 +62,7 @@ Result elevation(const Vertex& v1, const Vertex& v2, const Vertex& v3, double xp
     const double A = b1 * c2 - c1 * b2;
     const double B = c1 * a2 - a1 * c2;
     const double C = a1 * b2 - b1 * a2;
-    if (C == 0)
+    if (std::isfinite(C) && std::fabs(C) <= collinearWithin(v1, v2, v3, a1, b1, a2, b2))
         return {Outcome::NotATriangle, 0};
 
     // The plane's constant from vertex 1, then the elevation at the point.

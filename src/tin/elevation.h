@@ -16,7 +16,7 @@ struct Vertex {
 
 enum class Outcome {
     Elevation,    // z holds the elevation
-    NotATriangle, // the vertices are collinear (or coincide) in plan
+    NotATriangle, // the vertices are collinear (or coincide) in plan, within rounding
     Overflow,     // an intermediate value or the result left the double range
 };
 

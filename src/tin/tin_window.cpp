@@ -3,6 +3,7 @@
 
 #include "tin/tin_window.h"
 
+#include "core/numtext.h"
 #include "tin/elevation.h"
 #include "tin/tin_controls.h"
 #include "ui/layout/record_shortcut.h"
@@ -10,6 +11,8 @@
 #include "ui/native/native_window.h"
 #include "ui/widgets/message_box.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +96,10 @@ const char* const kAboutText =
     "Ακανόνιστων Τριγώνων). Τα αποτελέσματα των υπολογισμών δίνονται με κάθε επιφύλαξη άν "
     "και έχουν ελεχθεί αρκετές περιπτώσεις υπολογισμών. ";
 
+// The client area as laid out; the window is scaled down to fit a screen
+// too small for it.
+constexpr QSize kClientArea(603, 567);
+
 const ControlName kFocusOrder[] = {Text1,  Text2,    Text3,    Text4,   Text5,  Text6,
                                    Text7,  Text8,    Text9,    Text10,  Text11, Command1,
                                    Text12, Command2, Command3, Command4};
@@ -105,11 +112,11 @@ const ControlName kFocusOrder[] = {Text1,  Text2,    Text3,    Text4,   Text5,  
 TinWindow::TinWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      controls_(this), form_(controls_)
+      controls_(this, kClientArea), form_(controls_), announcement_(this)
 {
     setObjectName(controls::y.c_str());
     setWindowTitle("Υπολογισμός Υψομέτρου ΤΙΝ");
-    setFixedSize(603, 567);
+    setFixedSize(controls_.scaled(kClientArea));
     fillBackground(this, color(kLightYellow));
 
     controls_.add(kLines);
@@ -127,14 +134,62 @@ TinWindow::TinWindow(QWidget* parent)
     auto* newButton = controls_.get<QPushButton>(Command2);     // "ΝΕΟΣ ΥΠΟΛΟΙΣΜΟΣ"
     auto* exitButton = controls_.get<QPushButton>(Command3);    // "ΕΞΟΔΟΣ"
     auto* aboutButton = controls_.get<QPushButton>(Command4);   // "about..."
-    connect(computeButton, &QPushButton::clicked, this, [this] { compute(form_); });
+    connect(computeButton, &QPushButton::clicked, this, &TinWindow::computeElevation);
     connect(newButton, &QPushButton::clicked, this, [this] { clear(form_); });
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(aboutButton, &QPushButton::clicked, this,
             [this] { showMessage(this, kProgramTitle, QString::fromUtf8(kAboutText), false); });
     copyRecordOnCtrlShiftC(this, [this] { return record(form_); });
 
+    for (ControlName input : kInputs)
+        controls_.find(input)->installEventFilter(this);
+
     native::skipTaskbar(this);
+}
+
+// As the intersection window tells its results: once the elevation is
+// written, a screen reader is told it, the focus staying on the button.
+void TinWindow::computeElevation()
+{
+    compute(form_);
+    const std::string z = form_.text(Text12);
+    if (!z.empty())
+        announcement_.announce(QString::fromUtf8(kTitle), controls_.find(Text12)->accessibleName() +
+                                                              u' ' + QString::fromStdString(z));
+}
+
+TinWindow::~TinWindow()
+{
+    // The fields lose the focus while the window is taken apart; nothing is
+    // to be rewritten then.
+    for (ControlName input : kInputs)
+        if (QWidget* w = controls_.find(input))
+            w->removeEventFilter(this);
+}
+
+// A field whose text the computation reads only in part ("12,5" reads as
+// 12) shows, once it is left, the number that the computation uses, as the
+// writing rule writes it. A text that is read whole stays as typed, and so
+// does an empty field. As in the intersection window, only when the focus
+// goes to another control of this window.
+bool TinWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit)
+        return false;
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    const QWidget* next = QApplication::focusWidget();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !next ||
+        next->window() != this)
+        return false;
+    const std::string text = edit->text().toStdString();
+    if (!numtext::readsWhole(text))
+        for (ControlName input : kInputs)
+            if (controls_.find(input) == edit)
+                form_.setText(input, numtext::normalise(text));
+    return false;
 }
 
 } // namespace veltrix::tin

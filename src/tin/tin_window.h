@@ -5,6 +5,7 @@
 // point, and the point's elevation.
 #pragma once
 
+#include "ui/accessible/announcement.h"
 #include "ui/layout/widget_form.h"
 
 #include <QWidget>
@@ -16,11 +17,21 @@ class TinWindow : public QWidget {
 public:
     explicit TinWindow(QWidget* parent = nullptr);
 
+    ~TinWindow() override;
+
     const ui::Controls& controls() const { return controls_; }
+    // What a screen reader is told when the elevation is computed.
+    const ui::Announcement& announcement() const { return announcement_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void computeElevation();
+
     ui::Controls controls_;
     ui::WidgetForm form_;
+    ui::Announcement announcement_;
 };
 
 } // namespace veltrix::tin

@@ -4,6 +4,7 @@
 // Angle units, the closure test of angle sums, and the bearing.
 #include "core/numtext.h"
 #include "intersection/angles.h"
+#include "intersection/station_check.h"
 #include "support/exact.h"
 #include "support/fake_form.h"
 
@@ -38,6 +39,8 @@ private slots:
     void bearing_data();
     void bearing();
     void coincidentPoints();
+    void bearingGradient_data();
+    void bearingGradient();
     void closure_data();
     void closure();
     void closureOfTypedAndCompletedSets();
@@ -138,6 +141,38 @@ void Angles::coincidentPoints()
     QCOMPARE(sink.shown.size(), std::size_t(1));
 }
 
+// The gradient that the resection's station check takes for a bearing is
+// the way the program's bearing turns as the station moves: the central
+// differences of YPOLOGISMOS_G, moving the station a unit each way along X
+// and along Y, in every quadrant.
+void Angles::bearingGradient_data()
+{
+    QTest::addColumn<double>("dx"); // from the station to the point
+    QTest::addColumn<double>("dy");
+
+    QTest::newRow("+X +Y") << 600.0 << 800.0;
+    QTest::newRow("+X -Y") << 800.0 << -600.0;
+    QTest::newRow("-X -Y") << -300.0 << -950.0;
+    QTest::newRow("-X +Y") << -990.0 << 140.0;
+}
+
+void Angles::bearingGradient()
+{
+    QFETCH(double, dx);
+    QFETCH(double, dy);
+    const double x = 412345.678, y = 4523456.789; // the station
+    RecordingSink sink;
+    const auto bearing = [&](double sx, double sy) {
+        return double(YPOLOGISMOS_G(sx, sy, x + dx, y + dy, sink));
+    };
+    const Gradient g = veltrix::intersection::bearingGradient(dx, dy);
+    const double byX = (bearing(x + 1, y) - bearing(x - 1, y)) / 2;
+    const double byY = (bearing(x, y + 1) - bearing(x, y - 1)) / 2;
+    QVERIFY2(std::fabs(byX - g.x) <= 1e-3 * std::fabs(g.x), std::to_string(byX / g.x).c_str());
+    QVERIFY2(std::fabs(byY - g.y) <= 1e-3 * std::fabs(g.y), std::to_string(byY / g.y).c_str());
+    QVERIFY(sink.shown.empty());
+}
+
 void Angles::closure_data()
 {
     QTest::addColumn<double>("circle");
@@ -157,6 +192,13 @@ void Angles::closure_data()
     QTest::newRow("resection, a thousandth") << FULL_CIRCLE << 150.001 << 100.0 << 150.0 << false;
     QTest::newRow("outside the triangle") << FULL_CIRCLE << 42.9553 << 319.6112 << 37.4335 << true;
     QTest::newRow("a negative angle") << PI_APPROX << 250.0 << -50.0 << 0.0 << true;
+    // Two single units in the last place of angles of ten million grads are
+    // two grads; the tolerance stays that of angles within the full circle,
+    // and a sum that misses by a grad is refused at this size too.
+    QTest::newRow("a grad off at ten million grads, half circle")
+        << PI_APPROX << 10000000.0 << -9999860.0 << 61.0 << false;
+    QTest::newRow("a grad off at ten million grads, full circle")
+        << FULL_CIRCLE << -9999854.9103 << 10000129.1628 << 126.7475 << false;
 }
 
 void Angles::closure()
@@ -201,12 +243,18 @@ void Angles::closureOfTypedAndCompletedSets()
                 QFAIL(("miss accepted: " + std::to_string(p) + " " + std::to_string(q)).c_str());
         }
         // Any two angles, also huge and negative ones, and the third one
-        // completed from the circle.
+        // completed from the circle: the set closes when the completed angle
+        // is held finer than the tolerance, within two full circles, and the
+        // others are below 10^8 radians, where the double subtraction that
+        // completes it rounds finer still. (Otherwise the roundings are
+        // larger, and the set closes only when they happen to be small.)
         const double circle = i % 2 ? PI_APPROX : FULL_CIRCLE;
+        // Half the time the second one nearly cancels the first.
         const float x = single(wide(rng) * std::pow(10.0, decade(rng)) * 1e-6);
-        const float y = single(wide(rng) * std::pow(10.0, decade(rng)) * 1e-6);
+        const float y = i % 4 < 2 ? single(wide(rng) * std::pow(10.0, decade(rng)) * 1e-6)
+                                  : single(wide(rng) * 1e-5 - double(x));
         const float z = single((circle - double(x)) - double(y));
-        if (!std::isfinite(z))
+        if (!(std::fabs(z) <= 2 * FULL_CIRCLE && std::fabs(x) <= 1e8 && std::fabs(y) <= 1e8))
             continue;
         const float sum = single((double(x) + double(y)) + double(z));
         if (!closes(sum, circle, x, y, z))

@@ -7,6 +7,7 @@
 #include "intersection/angles.h"
 #include "intersection/commands.h"
 #include "intersection/main_form_controls.h"
+#include "intersection/station_check.h"
 #include "support/exact.h"
 #include "support/names.h"
 #include "support/texts.h"
@@ -14,6 +15,7 @@
 
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <span>
@@ -110,8 +112,8 @@ private slots:
 
     void side_data();
     void side();
-    void sideWithoutSolution_data();
-    void sideWithoutSolution();
+    void sideRefused_data();
+    void sideRefused();
 
     void resection_data();
     void resection();
@@ -124,6 +126,8 @@ private slots:
     void resectionWithoutSolution();
     void resectionNearTheDangerCircle_data();
     void resectionNearTheDangerCircle();
+    void stationFitIsTheDistance_data();
+    void stationFitIsTheDistance();
 };
 
 // ---- forward intersection ----------------------------------------------------
@@ -185,11 +189,17 @@ void Commands::forwardNearTheHalfCircle_data()
     QTest::newRow("0/60") << "0" << "60" << "140.00000077421" << 140.0 << 1e-5;
     QTest::newRow("-50/60, negative angles pass") << "-50" << "60" << "190.000002658737" << 190.0
                                                   << 1e-5;
-    // The single sum equals the half circle's single: no room left at M, a
-    // tiny negative angle, and M far away.
-    QTest::newRow("100/100") << "100" << "100" << "-7.53810670662828E-06" << -7.54e-6 << 0.005e-6;
-    QTest::newRow("100/100.00001 rounds to the same sum")
-        << "100" << "100.00001" << "-0.0000151272121946634" << -1e-5 << 1e-5;
+    // Rays that meet far away are computed: a ten-thousandth of a grad at M,
+    // M some 26 million units away; and a hundred-thousandth, the smallest
+    // angle at M typed to five decimals that the single-precision angles
+    // still tell from none (forwardRefused has the neighbours on the other
+    // side).
+    QTest::newRow("100/99.9999, the rays meet far away")
+        << "100" << "99.9999" << "0.0000987093701258634" << 1e-4 << 2e-6;
+    QTest::newRow("100/99.99999, the rays still meet")
+        << "100" << "99.99999" << "7.64010426944196E-06" << 1e-5 << 3e-6;
+    QTest::newRow("-100/-99.9999, on the right of A->B")
+        << "-100" << "-99.9999" << "399.99990129063" << 400.0 << 2e-4;
 }
 // clang-format on
 
@@ -218,11 +228,33 @@ void Commands::forwardRefused_data()
 {
     QTest::addColumn<QString>("alpha");
     QTest::addColumn<QString>("beta");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("angleAtM"); // LM after the run
 
-    QTest::newRow("100/100.001 exceeds the half circle") << "100" << "100.001";
-    QTest::newRow("120/90") << "120" << "90";
-    QTest::newRow("alpha beyond the single range") << "3e40" << "10";
-    QTest::newRow("beta beyond the single range, negative") << "10" << "-1e400";
+    const QString angles = says::kAngleError;
+    const QString apart = says::kRaysDoNotMeet;
+    // The sum exceeds the half circle: the angles are refused before the
+    // angle at M is shown, and its label shows no angle.
+    QTest::newRow("100/100.001 exceeds the half circle") << "100" << "100.001" << angles << ".....?";
+    QTest::newRow("100/100.0001, the nearest sum beyond it in single precision")
+        << "100" << "100.0001" << angles << ".....?";
+    QTest::newRow("120/90") << "120" << "90" << angles << ".....?";
+    QTest::newRow("alpha beyond the single range") << "3e40" << "10" << angles << ".....?";
+    QTest::newRow("beta beyond the single range, negative") << "10" << "-1e400" << angles << ".....?";
+    // The sum at the half circle within the angles' rounding: the rays are
+    // parallel or diverge. The angle at M is shown; it is what says so.
+    QTest::newRow("100/100, parallel rays") << "100" << "100" << apart << "-7.53810670662828E-06";
+    QTest::newRow("100/100.00001, diverging within the rounding")
+        << "100" << "100.00001" << apart << "-0.0000151272121946634";
+    // Short of 200 grads as typed, but the single-precision angles cannot
+    // tell these rays from parallel ones (their sum falls short of PI_APPROX
+    // by less than its rounding).
+    QTest::newRow("100/99.999995, parallel within the rounding")
+        << "100" << "99.999995" << apart << "5.09987814068411E-08";
+    // Parallel too: at a whole circle at M, or with M on the right of A->B.
+    QTest::newRow("10/-10, parallel the other way") << "10" << "-10" << apart << "200";
+    QTest::newRow("-100/-100, parallel on the right of A->B")
+        << "-100" << "-100" << apart << "400.000007538107";
 }
 // clang-format on
 
@@ -230,15 +262,20 @@ void Commands::forwardRefused()
 {
     QFETCH(QString, alpha);
     QFETCH(QString, beta);
+    QFETCH(QString, message);
+    QFETCH(QString, angleAtM);
     FakeForm w = forwardTab(alpha, beta);
+    // An earlier run's results, the angle at M among them.
     fillResults(w, kForwardResults);
-    const auto before = w.controls();
+    w.type(LM, "89.9999988896835");
+    const auto expected = changed(w.controls(), Shown{{LM, angleAtM}} + emptied(kForwardResults));
     State s;
     forwardIntersection(w, s);
-    // Nothing is written, the angle at M included.
-    QVERIFY(w.controls() == before);
-    QCOMPARE(w.log(), std::vector<std::string>{
-                          testsupport::error("ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ", "ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ")});
+    // No earlier result stays beside the new inputs; the inputs stay as
+    // typed. The message comes last.
+    QVERIFY(w.controls() == expected);
+    QVERIFY((w.messages() == std::vector<Message>{{message.toStdString(), says::kForwardTitle}}));
+    QCOMPARE(w.log().back(), testsupport::error(message.toStdString(), says::kForwardTitle));
 }
 
 void Commands::forwardWithoutSolution_data()
@@ -331,8 +368,15 @@ void Commands::side_data()
     QTest::newRow("both missing, only alpha completed")
         << "" << "80" << "" << "119.99999845158" << "0"
         << QVector<double>{1000, 1000, 1000, 1000} << QVector<double>{};
-    QTest::newRow("all empty") << "" << "" << "" << "200.000007538107" << "0"
-                               << QVector<double>{1000, 1000, 1000, 1000} << QVector<double>{};
+    // Rays that meet far away: alpha completed to 199.9999 grads with beta,
+    // a ten-thousandth of a grad at M; and mu that close to the half circle,
+    // alpha completed negative and used as it is.
+    QTest::newRow("mu 0.0001, the rays meet far away")
+        << "" << "0.0001" << "100" << "99.9998975215765" << "100.000003769053"
+        << QVector<double>{-11892047.686, 23787272.891} << QVector<double>{};
+    QTest::newRow("mu 199.9999, alpha completed negative")
+        << "" << "199.9999" << "100" << "-99.999905110682" << "100.000003769053"
+        << QVector<double>{} << QVector<double>{};
     QTest::newRow("negative completion") << "" << "150" << "100" << "-50.0000094736322"
                                          << "100.000003769053" << QVector<double>{}
                                          << QVector<double>{};
@@ -382,7 +426,7 @@ void Commands::side()
 }
 
 // clang-format off
-void Commands::sideWithoutSolution_data()
+void Commands::sideRefused_data()
 {
     QTest::addColumn<QString>("alpha");
     QTest::addColumn<QString>("mu");
@@ -390,25 +434,46 @@ void Commands::sideWithoutSolution_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<Shown>("changes"); // what the run writes before it refuses
 
-    QTest::newRow("a grad off") << "60" << "71" << "70" << "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ" << Shown{};
-    QTest::newRow("a thousandth off") << "60" << "70.001" << "70" << "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ"
-                                      << Shown{};
+    // Angles that do not close: the results are emptied, the angle fields
+    // keep what was typed.
+    const QString angles = says::kAngleError;
+    QTest::newRow("a grad off") << "60" << "71" << "70" << angles << emptied(kSideResults);
+    QTest::newRow("a thousandth off") << "60" << "70.001" << "70" << angles << emptied(kSideResults);
     QTest::newRow("alpha 0.0001 over, beyond the margin")
-        << "70.0001" << "60" << "70" << "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ" << Shown{};
+        << "70.0001" << "60" << "70" << angles << emptied(kSideResults);
     QTest::newRow("alpha beyond the single range")
-        << "1e41" << "60" << "70" << "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ" << Shown{};
-    // The completed alpha and beta add up to nothing: no triangle. The angle
-    // fields are rewritten before the solver runs, the results emptied.
+        << "1e41" << "60" << "70" << angles << emptied(kSideResults);
+    // Ten million grads are held to a grad in single precision: a sum that
+    // misses the half circle by a grad does not close at that size either.
+    QTest::newRow("a grad off at ten million grads")
+        << "10000000" << "-9999860" << "61" << angles << emptied(kSideResults);
+    // Parallel rays: alpha + beta at 0 or 200 grads within the angles'
+    // rounding, mu at 200 or 0. The angle fields are rewritten before, the
+    // results emptied.
+    const QString apart = says::kRaysDoNotMeet;
+    QTest::newRow("mu 200, beta 100")
+        << "" << "200" << "100" << apart
+        << Shown{{AA_B, "-100.000011358159"}, {BB_B, "100.000003769053"}} + emptied(kSideResults);
     QTest::newRow("mu 200, beta 150: sum of alpha and beta exactly 0")
-        << "" << "200" << "150" << "ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ"
+        << "" << "200" << "150" << apart
         << Shown{{AA_B, "-150.00000565358"}, {BB_B, "150.00000565358"}} + emptied(kSideResults);
     QTest::newRow("mu 200, beta 170")
-        << "" << "200" << "170" << "ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ"
+        << "" << "200" << "170" << apart
         << Shown{{AA_B, "-170.000000336106"}, {BB_B, "170.000000336106"}} + emptied(kSideResults);
+    QTest::newRow("mu empty, alpha and beta close the half circle")
+        << "120" << "" << "80" << apart
+        << Shown{{AA_B, "119.99999845158"}, {BB_B, "80.0000014974216"}} + emptied(kSideResults);
+    QTest::newRow("all empty: alpha completed to the half circle")
+        << "" << "" << "" << apart
+        << Shown{{AA_B, "200.000007538107"}, {BB_B, "0"}} + emptied(kSideResults);
+    // Beyond the half circle the rays diverge.
+    QTest::newRow("mu negative")
+        << "110" << "-10" << "100" << apart
+        << Shown{{AA_B, "110.000001110316"}, {BB_B, "100.000003769053"}} + emptied(kSideResults);
 }
 // clang-format on
 
-void Commands::sideWithoutSolution()
+void Commands::sideRefused()
 {
     QFETCH(QString, alpha);
     QFETCH(QString, mu);
@@ -425,6 +490,7 @@ void Commands::sideWithoutSolution()
     QVERIFY((w.messages() ==
              std::vector<Message>{{message.toStdString(), "ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ"}}));
     QVERIFY(w.controls() == expected);
+    QCOMPARE(w.log().back(), testsupport::error(message.toStdString(), says::kSideTitle));
 }
 
 // ---- resection ---------------------------------------------------------------
@@ -514,6 +580,11 @@ void Commands::resectionRefused_data()
     QTest::newRow("100 + 150 + 160") << QStringList{"100", "150", "160"};
     QTest::newRow("a thousandth short") << QStringList{"100", "150", "149.999"};
     QTest::newRow("beyond the single range") << QStringList{"100", "-4e40", "150"};
+    // The first worked example with alpha and beta ten million grads more
+    // and less: held to a grad in single precision, their sum misses the
+    // full circle by one.
+    QTest::newRow("a grad off at ten million grads")
+        << QStringList{"10000129.1628", "-9999854.9103", "126.7475"};
 }
 
 void Commands::resectionRefused()
@@ -521,13 +592,24 @@ void Commands::resectionRefused()
     QFETCH(QStringList, angles);
     FakeForm w = testsupport::intersectionWindow();
     typeAll(w, kResectionInputs, kTriangle + angles);
-    const auto before = w.controls();
+    // An earlier run's results.
+    const Shown earlier{{LA, "62.5666498800543"},
+                        {LB, "74.8667077779982"},
+                        {LC, "62.5666422909488"},
+                        {XXXM_B, "479.999949731894"},
+                        {YYYM_B, "500.000023272271"}};
+    for (const auto& [control, text] : earlier)
+        w.type(control, text.toStdString());
+    const auto expected =
+        changed(w.controls(),
+                Shown{{LA, "....?"}, {LB, ".....?"}, {LC, ".....?"}} + emptied(kResectionResults));
     State s;
     intersection::resection(w, s);
-    // Nothing on the tab changes, "....?" included.
-    QVERIFY(w.controls() == before);
-    QCOMPARE(w.log(), std::vector<std::string>{
-                          testsupport::error("ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ", "ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ")});
+    // The triangle's angles show no angle, the station is emptied; the angle
+    // fields keep what was typed. The message comes last.
+    QVERIFY(w.controls() == expected);
+    QVERIFY((w.messages() == std::vector<Message>{{says::kAngleError, says::kResectionTitle}}));
+    QCOMPARE(w.log().back(), testsupport::error(says::kAngleError, says::kResectionTitle));
 }
 
 void Commands::resectionCompletion_data()
@@ -607,6 +689,9 @@ void Commands::resectionWithoutSolution()
     QFETCH(Shown, exactly);
     FakeForm w = testsupport::intersectionWindow();
     typeAll(w, kResectionInputs, fields);
+    // An earlier run's results.
+    for (ControlName label : {LA, LB, LC})
+        w.type(label, "12.5");
     w.type(XXXM_B, "480");
     w.type(YYYM_B, "500");
     State s;
@@ -624,16 +709,85 @@ void Commands::resectionWithoutSolution()
     // and, when they have a value, the triangle's angles; all finite numbers.
     for (ControlName f : {AAA_B, BBB_B, CCC_B})
         QVERIFY(!w.current(f).empty() && std::isfinite(number(w, f)));
-    // A label still shows its question marks only when the triangle had no
-    // angles to show.
-    for (ControlName label : {LA, LB, LC})
+    // Without angles of the triangle to show, its labels show no angle, not
+    // the earlier run's.
+    for (ControlName label : {LA, LB, LC}) {
         QCOMPARE(w.current(label).find('?') == std::string::npos, triangleShown);
+        QVERIFY(w.current(label) != "12.5");
+    }
+    if (!triangleShown)
+        QCOMPARE(w.current(LA) + w.current(LB) + w.current(LC), std::string("....?.....?.....?"));
     for (const auto& [control, text] : exactly)
         QCOMPARE(QString::fromStdString(w.current(control)), text);
     // The fields were emptied before the message appeared.
     const auto log = w.log();
     QCOMPARE(log[log.size() - 3], testsupport::set(XXXM_B, ""));
 }
+
+namespace {
+
+struct Point {
+    double x, y;
+};
+
+// The radius of the circle through three points.
+double circleRadius(Point a, Point b, Point c)
+{
+    const double ab = std::hypot(b.x - a.x, b.y - a.y), bc = std::hypot(c.x - b.x, c.y - b.y),
+                 ca = std::hypot(a.x - c.x, a.y - c.y);
+    const double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    return ab * bc * ca / (2 * std::fabs(cross));
+}
+
+// The bearing from p to q with the true pi, from +Y toward +X.
+double trueBearing(Point p, Point q) { return std::atan2(q.x - p.x, q.y - p.y); }
+
+// The angles seen at m in grads, clockwise: from B to C, from C to A, from A
+// to B, each within [0, 400).
+std::array<double, 3> seenAt(Point m, Point a, Point b, Point c)
+{
+    const double pi = std::acos(-1.0);
+    const auto turn = [&](Point from, Point to) {
+        const double t = std::fmod(trueBearing(m, to) - trueBearing(m, from) + 4 * pi, 2 * pi);
+        return t * 200 / pi;
+    };
+    return {turn(b, c), turn(c, a), turn(a, b)};
+}
+
+// The station that the angles define, in grads: Gauss-Newton on the true
+// bearings from a station near it until it stays put, each angle to the
+// nearest half circle.
+Point definedStation(Point a, Point b, Point c, std::array<double, 3> grads, Point m)
+{
+    const double pi = std::acos(-1.0);
+    for (int step = 0; step < 100; ++step) {
+        const auto seen = seenAt(m, a, b, c);
+        const auto gradient = [&](Point p) {
+            const double dx = p.x - m.x, dy = p.y - m.y, d2 = dx * dx + dy * dy;
+            return Point{-dy / d2, dx / d2};
+        };
+        const Point ga = gradient(a), gb = gradient(b), gc = gradient(c);
+        const Point rows[] = {
+            {gc.x - gb.x, gc.y - gb.y}, {ga.x - gc.x, ga.y - gc.y}, {gb.x - ga.x, gb.y - ga.y}};
+        double xx = 0, xy = 0, yy = 0, rx = 0, ry = 0;
+        for (int k = 0; k < 3; ++k) {
+            const double r = std::remainder(grads[k] - seen[k], 200) * pi / 200;
+            xx += rows[k].x * rows[k].x;
+            xy += rows[k].x * rows[k].y;
+            yy += rows[k].y * rows[k].y;
+            rx += rows[k].x * r;
+            ry += rows[k].y * r;
+        }
+        const double det = xx * yy - xy * xy;
+        const Point next{m.x + (yy * rx - xy * ry) / det, m.y + (xx * ry - xy * rx) / det};
+        if (next.x == m.x && next.y == m.y)
+            break;
+        m = next;
+    }
+    return m;
+}
+
+} // namespace
 
 // A = (0, 100), B = (100, 0), C = (-100, 0): the circle through them has its
 // centre at the origin and a radius of 100. The angles are those seen from a
@@ -642,7 +796,7 @@ void Commands::resectionNearTheDangerCircle_data()
 {
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<bool>("shown");
-    QTest::addColumn<QVector<double>>("station"); // where the angles were seen from
+    QTest::addColumn<QVector<double>>("station"); // near the one the angles define
 
     const QStringList known{"0", "100", "100", "0", "-100", "0"};
     // The weights nearly cancel and would give (-52.83, -16.22), a point that
@@ -651,19 +805,56 @@ void Commands::resectionNearTheDangerCircle_data()
         << (known + QStringList{"300", "50", "50"}) << false << QVector<double>{0, -100};
     QTest::newRow("on the circle, gamma completed")
         << (known + QStringList{"300", "50", ""}) << false << QVector<double>{0, -100};
+    // The edge: from 0.67 and 0.69 of a unit off the circle (0.7 % of its
+    // radius) the stations are shown. Here the misses decide: the weights'
+    // stations 0.6 off lie within R/1000 of the ones the angles define, but
+    // their angles miss by 0.056 and 0.057 grads.
+    QTest::newRow("0.6 outside the circle")
+        << (known + QStringList{"300.3808", "49.8096", ""}) << false << QVector<double>{0, -100.6};
+    QTest::newRow("0.7 outside the circle")
+        << (known + QStringList{"300.4441", "49.7780", ""}) << true << QVector<double>{0, -100.7};
+    QTest::newRow("0.6 inside the circle")
+        << (known + QStringList{"299.6169", "50.1916", ""}) << false << QVector<double>{0, -99.4};
+    QTest::newRow("0.7 inside the circle")
+        << (known + QStringList{"299.5528", "50.2236", ""}) << true << QVector<double>{0, -99.3};
     QTest::newRow("1 outside the circle")
-        << (known + QStringList{"300.6334", "49.6833", ""}) << false << QVector<double>{0, -101};
-    QTest::newRow("1 inside the circle")
-        << (known + QStringList{"299.3602", "50.3199", ""}) << false << QVector<double>{0, -99};
-    QTest::newRow("10 outside the circle")
-        << (known + QStringList{"306.0585", "46.9708", ""}) << true << QVector<double>{0, -110};
+        << (known + QStringList{"300.6334", "49.6833", ""}) << true << QVector<double>{0, -101};
     QTest::newRow("10 inside the circle")
         << (known + QStringList{"293.3049", "53.3475", ""}) << true << QVector<double>{0, -90};
+    // 2.2 inside the circle, off its axis: the angles miss by up to 0.0145
+    // grads at the station shown (the 0.01-grad check of old refused it),
+    // which lies 0.023 units (0.00023 R) from the one they define.
+    QTest::newRow("2.2 inside the circle, off the axis")
+        << (known + QStringList{"298.5712", "50.7784", ""}) << true
+        << QVector<double>{-17.3897, -96.2572};
     // The first worked example with alpha a full circle more and beta a full
-    // circle less: the same directions, the same station.
+    // circle less: the same directions, the same station; and with alpha a
+    // half circle more, gamma completed a half circle less: the weights give
+    // the station of alpha = 129.1628 (they take each angle by its
+    // cotangent), which sees these angles to the half circle.
     QTest::newRow("angles typed a full circle more and less")
         << (kTriangle + QStringList{"529.1628", "-254.9103", ""}) << true
         << QVector<double>{480, 500};
+    QTest::newRow("alpha typed a half circle more")
+        << (kTriangle + QStringList{"329.1628", "145.0897", ""}) << true
+        << QVector<double>{480, 500};
+    // Three points 60 units apart seen from 550 units away, at angles of
+    // half a grad: the weights would give a station 4.53 units (R = 163.67)
+    // from the one the angles define. Seen from 420 units nearer, at angles
+    // of 8.7 grads, the station is shown, 0.145 units from it.
+    const QStringList line{"8654148.093", "3493175.600", "8654143.625",
+                           "3493201.787", "8654144.484", "3493238.156"};
+    QTest::newRow("weak figure far from the circle")
+        << (line + QStringList{"0.5324", "399.6747", ""}) << false
+        << QVector<double>{8654200.4323, 3492673.6786};
+    QTest::newRow("the same points seen from nearer")
+        << (line + QStringList{"8.7297", "384.5696", ""}) << true
+        << QVector<double>{8654280.769, 3493083.886};
+    // Two units farther the weights' station lies 0.00109 R from it, though
+    // no angle misses by more than 0.014 grads: the error decides.
+    QTest::newRow("the same points, two units farther")
+        << (line + QStringList{"8.6091", "384.8015", ""}) << false
+        << QVector<double>{8654280.385, 3493081.923};
 }
 
 void Commands::resectionNearTheDangerCircle()
@@ -697,24 +888,65 @@ void Commands::resectionNearTheDangerCircle()
         return;
     }
     QVERIFY(w.messages().empty());
-    const double x = number(w, XXXM_B);
-    const double y = number(w, YYYM_B);
-    QVERIFY2(near(x, station[0], 0.01) && near(y, station[1], 0.01),
-             (w.current(XXXM_B) + ", " + w.current(YYYM_B)).c_str());
-    // The station shown sees the angles written back, to the program's
-    // tolerance, up to full circles (true bearings, true pi).
+    // The station shown lies within a thousandth of the circle's radius of
+    // the station that its angles, as typed (gamma completed), define.
+    const Point a{number(w, XXXA_B), number(w, YYYA_B)}, b{number(w, XXXB_B), number(w, YYYB_B)},
+        c{number(w, XXXC_B), number(w, YYYC_B)};
+    const double alpha = numtext::readNumber(fields[6].toStdString());
+    const double beta = numtext::readNumber(fields[7].toStdString());
+    const Point defined =
+        definedStation(a, b, c, {alpha, beta, 400 - alpha - beta}, {station[0], station[1]});
+    const double off = std::hypot(number(w, XXXM_B) - defined.x, number(w, YYYM_B) - defined.y);
+    const double radius = circleRadius(a, b, c);
+    QVERIFY2(off <= radius / 1000, (w.current(XXXM_B) + ", " + w.current(YYYM_B) + " is " +
+                                    std::to_string(off / radius) + " R off")
+                                       .c_str());
+    QVERIFY(std::hypot(defined.x - station[0], defined.y - station[1]) <= 0.05);
+}
+
+// The error that a station's misses imply is its distance to the station
+// that the angles define, whichever way the station is moved: the gradients
+// of the three angles, derived from the way a bearing turns (from +Y toward
+// +X), have the signs of the misses, and the steps settle on that station.
+void Commands::stationFitIsTheDistance_data()
+{
+    QTest::addColumn<QVector<double>>("points"); // A, B, C
+    QTest::addColumn<QVector<double>>("station");
+
+    const QVector<double> clockwise{500, 1000, 900, 300, 100, 200};
+    QTest::newRow("inside the triangle") << clockwise << QVector<double>{480, 500};
+    QTest::newRow("outside the triangle") << clockwise << QVector<double>{500, -300};
+    QTest::newRow("points anticlockwise")
+        << QVector<double>{500, 1000, 100, 200, 900, 300} << QVector<double>{480, 500};
+    QTest::newRow("far from the points") << QVector<double>{8654148.093, 3493175.600, 8654143.625,
+                                                            3493201.787, 8654144.484, 3493238.156}
+                                         << QVector<double>{8654200.4323, 3492673.6786};
+}
+
+void Commands::stationFitIsTheDistance()
+{
+    QFETCH(QVector<double>, points);
+    QFETCH(QVector<double>, station);
+    const Point a{points[0], points[1]}, b{points[2], points[3]}, c{points[4], points[5]};
+    const Point m{station[0], station[1]};
+    State s;
+    s.XA = a.x, s.YA = a.y, s.XB = b.x, s.YB = b.y, s.XC = c.x, s.YC = c.y;
+    const auto seen = seenAt(m, a, b, c);
+    const Observed observed{seen[0], seen[1], seen[2]};
+    const double radius = circleRadius(a, b, c);
+
+    QVERIFY(stationFit(s, observed, m.x, m.y).error < 1e-12);
     const double pi = std::acos(-1.0);
-    const double ax = number(w, XXXA_B), ay = number(w, YYYA_B), bx = number(w, XXXB_B),
-                 by = number(w, YYYB_B), cx = number(w, XXXC_B), cy = number(w, YYYC_B);
-    const auto bearing = [&](double px, double py) { return std::atan2(px - x, py - y); };
-    const double seen[] = {bearing(cx, cy) - bearing(bx, by), bearing(ax, ay) - bearing(cx, cy),
-                           bearing(bx, by) - bearing(ax, ay)};
-    const ControlName observed[] = {AAA_B, BBB_B, CCC_B};
-    for (int k = 0; k < 3; ++k) {
-        const double miss = std::remainder(seen[k] * 200 / pi - number(w, observed[k]), 400);
-        QVERIFY2(std::fabs(miss) <= kStationFit,
-                 (std::string(observed[k].view()) + " missed by " + std::to_string(miss)).c_str());
+    for (int k = 0; k < 8; ++k) {
+        // A thousandth of the radius off, the edge of what is shown.
+        const double turn = k * pi / 4 + 0.1;
+        const StationFit fit = stationFit(s, observed, m.x + radius * 1e-3 * std::cos(turn),
+                                          m.y + radius * 1e-3 * std::sin(turn));
+        QVERIFY2(std::fabs(fit.error / 1e-3 - 1) < 1e-6, std::to_string(fit.error).c_str());
     }
+    // A station on a known point has no miss, nor an error.
+    QVERIFY(!fits(stationFit(s, observed, a.x, a.y)));
+    QVERIFY(std::isnan(stationFit(s, observed, b.x, b.y).error));
 }
 
 QTEST_APPLESS_MAIN(Commands)

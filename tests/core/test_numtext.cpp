@@ -59,6 +59,8 @@ private slots:
     void writingSingle();
     void normalisation_data();
     void normalisation();
+    void readWholeOrInPart_data();
+    void readWholeOrInPart();
     void roundTrip();
     void writtenTextsReadBack();
     void regionalSettingsPlayNoPart();
@@ -375,6 +377,44 @@ void NumText::normalisation()
     QCOMPARE(QString::fromStdString(once), shown);
     // A second normalisation of the same field changes nothing.
     QCOMPARE(QString::fromStdString(normalise(once)), QString::fromStdString(once));
+}
+
+void NumText::readWholeOrInPart_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("whole"); // else the rule reads a part of it only
+
+    const auto row = [](const char* name, const QByteArray& text, bool whole) {
+        QTest::newRow(name) << text << whole;
+    };
+    row("a number", "412345.678", true);
+    row("blanks before, between and after", " 1 234.5\t\n", true);
+    row("a sign and an exponent", "-0.5e2", true);
+    row("a blank after the sign", "- 5", true);
+    row("a leading point", ".5", true);
+    row("a trailing point", "5.", true);
+    row("empty", "", true);
+    row("blanks only", "  \t", true);
+    row("more digits than a double holds", QByteArray(800, '7'), true);
+    row("a comma", "12,5", false);
+    row("a second point", "1.2.3", false);
+    row("a unit", "15g", false);
+    row("a unit after a blank", "7.50 m", false);
+    row("an exponent letter without digits", "1e", false);
+    row("an exponent sign without digits", "1e+", false);
+    row("letters", "abc", false);
+    row("a lone sign", "-", false);
+    row("a lone point", ".", false);
+    row("two signs", "--5", false);
+    row("a NUL after the number", QByteArray("5\0", 2), false);
+    row("a carriage return", "5\r", false);
+}
+
+void NumText::readWholeOrInPart()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, whole);
+    QCOMPARE(readsWhole(str(text)), whole);
 }
 
 void NumText::roundTrip()

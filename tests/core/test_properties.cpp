@@ -2,21 +2,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a surveyor relies on, over many random survey-scale inputs: the two
-// forward solutions agree, the resection reproduces the observed angles, and
-// the TIN plane passes through its vertices.
+// forward solutions agree and rays that do not meet are refused; the
+// resection reproduces the observed angles, and every station it shows lies
+// within a thousandth of the circle's radius of the station that generated
+// its angles (at high precision, with MPFR), while it refuses few stations
+// away from the circle; the TIN plane passes through its vertices, and
+// vertices on one line as typed are refused.
+//
+// VELTRIX_PROPERTY_DRAWS sets the number of random resections (5000 unless
+// set), for a longer run:
+//   VELTRIX_PROPERTY_DRAWS=1000000 tests/test_properties resectionStationsAreWithinAThousandth
 #include "core/numtext.h"
 #include "intersection/angles.h"
 #include "intersection/commands.h"
 #include "intersection/main_form_controls.h"
+#include "intersection/trig.h"
 #include "support/fake_form.h"
+#include "support/texts.h"
 #include "support/windows.h"
 #include "tin/elevation.h"
 #include "tin/tin_controls.h"
 
 #include <QTest>
 
+#include <mpfr.h>
+
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -74,6 +89,81 @@ private:
     std::mt19937_64 rng_;
 };
 
+// The number of random resections to draw.
+int resectionDraws()
+{
+    const char* draws = std::getenv("VELTRIX_PROPERTY_DRAWS");
+    return draws && std::atoi(draws) > 0 ? std::atoi(draws) : 5000;
+}
+
+// The three clockwise angles seen at m, alpha from B to C, beta from C to A,
+// gamma from A to B, in grads within [0, 400): from the exact differences of
+// the coordinates, at 256 bits, with the true pi.
+std::array<double, 3> exactAngles(Point a, Point b, Point c, Point m)
+{
+    mpfr_t dx, dy, to[3], angle, circle, grads;
+    mpfr_inits2(256, dx, dy, to[0], to[1], to[2], angle, circle, grads,
+                static_cast<mpfr_ptr>(nullptr));
+    const Point points[] = {a, b, c};
+    for (int k = 0; k < 3; ++k) {
+        mpfr_set_d(dx, points[k].x, MPFR_RNDN);
+        mpfr_sub_d(dx, dx, m.x, MPFR_RNDN);
+        mpfr_set_d(dy, points[k].y, MPFR_RNDN);
+        mpfr_sub_d(dy, dy, m.y, MPFR_RNDN);
+        mpfr_atan2(to[k], dx, dy, MPFR_RNDN);
+    }
+    mpfr_const_pi(circle, MPFR_RNDN);
+    mpfr_mul_ui(circle, circle, 2, MPFR_RNDN);
+    const int turns[3][2] = {{1, 2}, {2, 0}, {0, 1}};
+    std::array<double, 3> result{};
+    for (int k = 0; k < 3; ++k) {
+        mpfr_sub(angle, to[turns[k][1]], to[turns[k][0]], MPFR_RNDN);
+        if (mpfr_sgn(angle) < 0)
+            mpfr_add(angle, angle, circle, MPFR_RNDN);
+        mpfr_mul_ui(grads, angle, 400, MPFR_RNDN);
+        mpfr_div(grads, grads, circle, MPFR_RNDN);
+        result[std::size_t(k)] = mpfr_get_d(grads, MPFR_RNDN);
+    }
+    mpfr_clears(dx, dy, to[0], to[1], to[2], angle, circle, grads, static_cast<mpfr_ptr>(nullptr));
+    return result;
+}
+
+struct Silent : MessageSink {
+    void showError(std::string_view, std::string_view) override {}
+};
+
+// The station that the program's weights give for the record's points and
+// angles, before any check of it: the resection's own arithmetic, step by
+// step, to know whether a station that it refuses was sound. Where it shows
+// a station, the test holds this one to it, bit for bit.
+std::optional<Point> weightsStation(const intersection::State& s)
+{
+    using namespace intersection;
+    Silent silent;
+    const auto angle = [](double first, double second) {
+        float t = single(first - second);
+        if (t < 0)
+            t = single(double(t) + FULL_CIRCLE);
+        return t;
+    };
+    const float TA = angle(YPOLOGISMOS_G(s.XA, s.YA, s.XC, s.YC, silent),
+                           YPOLOGISMOS_G(s.XA, s.YA, s.XB, s.YB, silent));
+    const float TB = angle(YPOLOGISMOS_G(s.XB, s.YB, s.XA, s.YA, silent),
+                           YPOLOGISMOS_G(s.XB, s.YB, s.XC, s.YC, silent));
+    const float TC = single(PI_APPROX - (double(TB) + double(TA)));
+    const auto weight = [](float observed, float triangle) {
+        return double(single((sine(double(observed)) * sine(double(triangle))) /
+                             sine(double(observed) - double(triangle))));
+    };
+    const double KA = weight(s.ALPHA, TA), KB = weight(s.BETA, TB), KC = weight(s.GAMMA, TC);
+    const double sum = (KB + KA) + KC;
+    const Point m{(KB * s.XB + KA * s.XA + KC * s.XC) / sum,
+                  (KB * s.YB + KA * s.YA + KC * s.YC) / sum};
+    if (!std::isfinite(m.x) || !std::isfinite(m.y))
+        return std::nullopt;
+    return m;
+}
+
 } // namespace
 
 class Properties : public QObject {
@@ -81,8 +171,11 @@ class Properties : public QObject {
 
 private slots:
     void forwardSolutionsAgree();
+    void forwardRaysThatDoNotMeetAreRefused();
     void resectionReproducesTheObservedAngles();
+    void resectionStationsAreWithinAThousandth();
     void tinPlanePassesThroughItsVertices();
+    void tinVerticesOnALineAreRefused();
 };
 
 void Properties::forwardSolutionsAgree()
@@ -132,6 +225,43 @@ void Properties::forwardSolutionsAgree()
     }
     qInfo("largest discrepancy per quadrant of the base line: %.2e %.2e %.2e %.2e of its length",
           worst[0], worst[1], worst[2], worst[3]);
+}
+
+// Angles typed to a hundred-thousandth of a grad whose sum is 200 grads or
+// more leave the rays from A and B parallel or diverging: refused, by the
+// angle check or as rays that do not meet. A ten-thousandth short of 200 and
+// they meet, however far away, and M is shown.
+void Properties::forwardRaysThatDoNotMeetAreRefused()
+{
+    Survey survey(67);
+    for (int i = 0; i < 20000; ++i) {
+        const long a = long(survey.uniform(1, 19999999));
+        const long short_ = long(survey.uniform(-20, 20)); // hundred-thousandths below 200
+        const long b = 20000000 - a - short_;
+        const auto grads = [](long n) {
+            return std::to_string(n / 100000) + "." + std::to_string(100000 + n % 100000).substr(1);
+        };
+        FakeForm w = testsupport::intersectionWindow();
+        w.type(ic::XA_B, "299318.762");
+        w.type(ic::YA_B, "3977384.490");
+        w.type(ic::XB_B, "297877.289");
+        w.type(ic::YB_B, "3976369.755");
+        w.type(ic::A_B, grads(a));
+        w.type(ic::B_B, grads(b));
+        intersection::State s;
+        intersection::forwardIntersection(w, s);
+        const auto messages = w.messages();
+        const std::string what = grads(a) + " + " + grads(b);
+        if (short_ <= 0) {
+            if (messages.size() != 1 || (messages[0].message != testsupport::says::kAngleError &&
+                                         messages[0].message != testsupport::says::kRaysDoNotMeet))
+                QFAIL(("rays that do not meet shown: " + what).c_str());
+            QCOMPARE(w.current(ic::XM1_B), std::string());
+        } else if (short_ >= 10) {
+            if (!messages.empty() || !std::isfinite(number(w, ic::XM1_B)))
+                QFAIL(("rays that meet refused: " + what).c_str());
+        }
+    }
 }
 
 void Properties::resectionReproducesTheObservedAngles()
@@ -247,6 +377,107 @@ void Properties::resectionReproducesTheObservedAngles()
           worst[0], worst[1]);
 }
 
+// Random resections, the known points anywhere on a circle of any size (the
+// triangle's angles 12 grads or more, clockwise or not) and the station
+// anywhere out to 2.5 radii from the centre, on the circle too; the angles
+// computed at 256 bits and typed to 1e-8 grads, gamma left to be completed
+// half the time. Every station shown lies within R/1000 of the station that
+// generated the angles, R the circle's radius. Of the well-conditioned
+// stations, 0.1 R or more off the circle with sight lines 20 grads or more
+// apart, well under 1 % are refused. (Where the sight lines are closer, the
+// weights carry the program's own roundings, PI_APPROX above all, further:
+// more of those stations are refused, and rightly.)
+void Properties::resectionStationsAreWithinAThousandth()
+{
+    Survey survey(71);
+    const int draws = resectionDraws();
+    int shown = 0, refused = 0, sound = 0, refusedSound = 0, far = 0, farRefused = 0;
+    double worst = 0;
+    for (int i = 0; i < draws; ++i) {
+        const Point centre = survey.station();
+        const double radius = survey.uniform(100, 3000);
+        // Three points on the circle, 25 grads or more apart as seen from
+        // its centre, in either order.
+        double at[3];
+        do {
+            for (double& t : at)
+                t = survey.uniform(0, 2 * kPi);
+        } while (std::min({std::fabs(std::remainder(at[0] - at[1], 2 * kPi)),
+                           std::fabs(std::remainder(at[1] - at[2], 2 * kPi)),
+                           std::fabs(std::remainder(at[2] - at[0], 2 * kPi))}) < 0.4);
+        const auto typedPoint = [&](double t) {
+            return Point{numtext::readNumber(typed(centre.x + radius * std::sin(t), 3)),
+                         numtext::readNumber(typed(centre.y + radius * std::cos(t), 3))};
+        };
+        const Point a = typedPoint(at[0]), b = typedPoint(at[1]), c = typedPoint(at[2]);
+        const double r = survey.uniform(0, 2.5) * radius, turn = survey.uniform(0, 2 * kPi);
+        const Point m{centre.x + r * std::sin(turn), centre.y + r * std::cos(turn)};
+        const auto angles = exactAngles(a, b, c, m);
+
+        FakeForm w = testsupport::intersectionWindow();
+        const ControlName fields[] = {ic::XXXA_B, ic::YYYA_B, ic::XXXB_B, ic::YYYB_B,
+                                      ic::XXXC_B, ic::YYYC_B, ic::AAA_B,  ic::BBB_B};
+        const double values[] = {a.x, a.y, b.x, b.y, c.x, c.y};
+        for (int k = 0; k < 6; ++k)
+            w.type(fields[k], typed(values[k], 3));
+        w.type(ic::AAA_B, typed(angles[0], 8));
+        w.type(ic::BBB_B, typed(angles[1], 8));
+        // Where the points run anticlockwise as seen from the station, the
+        // clockwise angles make two full circles; gamma is then typed a full
+        // circle less (the same direction), as it is completed.
+        const bool twice = angles[0] + angles[1] + angles[2] > 600;
+        if (i % 2)
+            w.type(ic::CCC_B, typed(angles[2] - (twice ? 400 : 0), 8));
+        intersection::State s;
+        intersection::resection(w, s);
+
+        // The station the weights give, whether shown or not.
+        const std::optional<Point> weights = weightsStation(s);
+        const double R = std::hypot(a.x - centre.x, a.y - centre.y);
+        const bool isSound = weights && std::hypot(weights->x - m.x, weights->y - m.y) <= R / 1000;
+        // Well conditioned: away from the circle, and the sight lines to
+        // the points at least 20 grads apart from one another.
+        const bool apart = std::all_of(angles.begin(), angles.end(), [](double g) {
+            const double half = std::fmod(g, 200);
+            return half >= 20 && half <= 180;
+        });
+        const bool isFar =
+            apart && std::fabs(std::hypot(m.x - centre.x, m.y - centre.y) - R) >= 0.1 * R;
+        sound += isSound;
+        far += isFar;
+        if (w.messages().empty()) {
+            const Point shownAt{number(w, ic::XXXM_B), number(w, ic::YYYM_B)};
+            QVERIFY(weights && numtext::writeDouble(weights->x) == w.current(ic::XXXM_B) &&
+                    numtext::writeDouble(weights->y) == w.current(ic::YYYM_B));
+            const double off = std::hypot(shownAt.x - m.x, shownAt.y - m.y) / R;
+            worst = std::max(worst, off);
+            // The program holds the station to the angles as typed; typed to
+            // 1e-8 grads they define the generating station to far better
+            // than a millionth of R.
+            if (off > 1e-3 + 1e-6)
+                QFAIL(("a station shown " + std::to_string(off) + " R from the one its angles " +
+                       "define: " + w.current(ic::XXXM_B) + ", " + w.current(ic::YYYM_B))
+                          .c_str());
+            ++shown;
+            continue;
+        }
+        if (w.messages().back().message != testsupport::says::kDangerCircle)
+            QFAIL(("refused with " + w.messages().back().message + ": " + w.current(ic::AAA_B) +
+                   " " + w.current(ic::BBB_B) + " " + w.current(ic::CCC_B))
+                      .c_str());
+        ++refused;
+        refusedSound += isSound;
+        farRefused += isFar;
+    }
+    qInfo("%d resections: %d shown, %d refused, %d of them sound; %d sound in all; "
+          "the worst shown %.2e R off; %d of %d well-conditioned stations 0.1 R or more off the "
+          "circle refused",
+          draws, shown, refused, refusedSound, sound, worst, farRefused, far);
+    QVERIFY(shown > draws / 2);
+    QVERIFY2(farRefused * 200 < far,
+             "1 in 200 or more of the well-conditioned stations away from the circle refused");
+}
+
 void Properties::tinPlanePassesThroughItsVertices()
 {
     Survey survey(59);
@@ -283,6 +514,71 @@ void Properties::tinPlanePassesThroughItsVertices()
                           .c_str());
         }
     }
+}
+
+// Three vertices on one line as typed, to the millimetre or the centimetre,
+// at national grid coordinates and 1 m to 1 km apart, form no triangle:
+// refused, every one. The same with the third vertex off the line by a
+// millimetre or a centimetre, as typed (a thin but real triangle): computed,
+// and the plane at vertex 3 is its elevation.
+void Properties::tinVerticesOnALineAreRefused()
+{
+    Survey survey(73);
+    double worst = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double unit = i % 2 ? 0.001 : 0.01; // millimetres or centimetres
+        const int decimals = i % 2 ? 3 : 2;
+        const auto steps = [&](double length) { return std::round(length / unit); };
+        // Vertex 2 and a step along the line in whole units; vertices 1 and 3
+        // whole multiples of it away.
+        const Point p2 = survey.station();
+        const double length = survey.uniform(1, 50);
+        const double turn = survey.uniform(0, 2 * kPi);
+        const double sx = steps(length * std::sin(turn)), sy = steps(length * std::cos(turn));
+        const double k1 = std::round(survey.uniform(1, 20)),
+                     k3 = -std::round(survey.uniform(1, 20));
+        const double x2 = steps(p2.x), y2 = steps(p2.y);
+        const double xs[] = {x2 + k1 * sx, x2, x2 + k3 * sx},
+                     ys[] = {y2 + k1 * sy, y2, y2 + k3 * sy};
+        // Off the line by one unit of the typing across it: in X where the
+        // line runs more along Y, else in Y.
+        const bool acrossX = std::fabs(sx) < std::fabs(sy);
+        for (bool thin : {false, true}) {
+            const double off = thin ? 1 : 0;
+            const double x3 = xs[2] + (acrossX ? off : 0), y3 = ys[2] + (acrossX ? 0 : off);
+            FakeForm w = testsupport::tinWindow();
+            const ControlName xyz[3][3] = {{tc::Text1, tc::Text2, tc::Text3},
+                                           {tc::Text4, tc::Text5, tc::Text6},
+                                           {tc::Text7, tc::Text8, tc::Text9}};
+            const double x[] = {xs[0], xs[1], x3}, y[] = {ys[0], ys[1], y3};
+            const double z[] = {123.45, 125.49, 138.02};
+            for (int k = 0; k < 3; ++k) {
+                w.type(xyz[k][0], typed(x[k] * unit, decimals));
+                w.type(xyz[k][1], typed(y[k] * unit, decimals));
+                w.type(xyz[k][2], typed(z[k], 2));
+            }
+            w.type(tc::Text10, typed(x3 * unit, decimals));
+            w.type(tc::Text11, typed(y3 * unit, decimals));
+            tin::compute(w);
+            const std::string what = w.current(tc::Text1) + " " + w.current(tc::Text2) + ", " +
+                                     w.current(tc::Text4) + " " + w.current(tc::Text5) + ", " +
+                                     w.current(tc::Text7) + " " + w.current(tc::Text8);
+            if (!thin) {
+                if (w.messages().size() != 1 ||
+                    w.messages()[0].message != testsupport::says::kNotATriangle)
+                    QFAIL(
+                        ("vertices on a line give " + w.current(tc::Text12) + ": " + what).c_str());
+                continue;
+            }
+            // A thin triangle's plane is steep across it, and the roundings
+            // of its constant D weigh the more: to some micrometres here.
+            const double miss = std::fabs(number(w, tc::Text12) - z[2]);
+            worst = std::max(worst, miss);
+            if (!w.messages().empty() || !(miss <= 1e-4))
+                QFAIL(("a thin triangle gives " + w.current(tc::Text12) + ": " + what).c_str());
+        }
+    }
+    qInfo("the plane of a thin triangle at its vertex: %.1e off its elevation at worst", worst);
 }
 
 QTEST_APPLESS_MAIN(Properties)

@@ -63,6 +63,14 @@ void Tin::elevation_data()
         << QStringList{"412345.678", "4523456.789", "123.456", "412375.12", "4523460.25", "124.98",
                        "412360",     "4523490.5",   "126.1",   "412360",    "4523465"}
         << "124.585120401099";
+    // Thin but real: vertex 2 is 1 mm off the line of vertices 1 and 3, 1 km
+    // apart; the plane is computed, at vertex 2 and between 1 and 3.
+    const QStringList thin{"412000", "4523000", "100",     "412300.0008", "4523399.9994",
+                           "101",    "412600",  "4523800", "102"};
+    QTest::newRow("a vertex 1 mm off a line 1 km long, at the vertex")
+        << (thin + QStringList{"412300.0008", "4523399.9994"}) << "101.000000000003";
+    QTest::newRow("a vertex 1 mm off a line 1 km long, on the line")
+        << (thin + QStringList{"412300", "4523400"}) << "101.000000000002";
     QTest::newRow("comma ends a number, letters are 0")
         << QStringList{"0", "0", "0", "10", "abc", "10", "0", "10", "20", "12,5", "3 m"} << "18";
 }
@@ -90,6 +98,17 @@ void Tin::refusals_data()
     QTest::newRow("all empty") << QStringList{} << notTriangle;
     QTest::newRow("collinear in plan")
         << QStringList{"0", "0", "5", "1", "1", "7", "2", "2", "9", "1", "0"} << notTriangle;
+    // On one line as typed; C is no more than the roundings of reading the
+    // coordinates and of the differences leave of a zero (-5.2e-9 here,
+    // against products of 144.56), and the elevation would be 323678332.47.
+    QTest::newRow("collinear to the centimetre")
+        << QStringList{"9467417.44", "1887607.91", "123.88", "9467391.44", "1887621.81", "125.49",
+                       "9467381.04", "1887627.37", "138.02", "9467414.25", "1887609.61"}
+        << notTriangle;
+    QTest::newRow("collinear to the millimetre")
+        << QStringList{"412345.678", "4523456.789", "100", "412346.293", "4523459.069", "101",
+                       "412347.154", "4523462.261", "102", "412346",     "4523460"}
+        << notTriangle;
     QTest::newRow("two vertices at one plan position")
         << QStringList{"3", "4", "5", "3", "4", "9", "0", "10", "1", "1", "1"} << notTriangle;
     QTest::newRow("differences beyond the double range")

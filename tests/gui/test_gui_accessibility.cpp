@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -379,19 +380,30 @@ void GuiAccessibility::everyControl()
 
 // A window and a frame hold their controls for a screen reader, each once,
 // in the order in which they were made, but not the lines of a sketch, which
-// only decorate it; each control has its container as its parent.
+// only decorate it, nor a coordinate letter ("Χ", "Υ"), which the caption
+// beside its field carries ("Χ Α"); a frame's caption comes first, where it
+// stands. Each control has its container as its parent.
 void GuiAccessibility::containersHoldWhatTheyShow_data()
 {
     QTest::addColumn<Window>("window");
     QTest::addColumn<ControlName>("container"); // none: the window itself
     QTest::addColumn<int>("lines");             // the decorative lines in it
+    QTest::addColumn<QStringList>("letters");   // the captions that carry a letter
 
-    QTest::newRow("TIN window") << Window::Tin << ControlName{} << 3;
-    QTest::newRow("forward sketch") << Window::Intersection << ic::Frame1 << 3;
-    QTest::newRow("side sketch") << Window::Intersection << ic::Frame13 << 3;
-    QTest::newRow("resection sketch") << Window::Intersection << ic::Frame16 << 6;
-    QTest::newRow("forward results") << Window::Intersection << ic::Frame3 << 0;
-    QTest::newRow("intersection window") << Window::Intersection << ControlName{} << 0;
+    QTest::newRow("TIN window") << Window::Tin << ControlName{} << 3 << QStringList();
+    QTest::newRow("forward sketch")
+        << Window::Intersection << ic::Frame1 << 3 << QStringList{"Χ Α", "Υ Α", "Χ Β", "Υ Β"};
+    QTest::newRow("side sketch") << Window::Intersection << ic::Frame13 << 3
+                                 << QStringList{"Χ Α", "Υ Α", "Χ Β", "Υ Β"};
+    QTest::newRow("resection sketch") << Window::Intersection << ic::Frame16 << 6
+                                      << QStringList{"Χ Α", "Υ Α", "Χ Β", "Υ Β", "Χ Γ", "Υ Γ"};
+    QTest::newRow("forward results") << Window::Intersection << ic::Frame3 << 0 << QStringList();
+    QTest::newRow("solution with α")
+        << Window::Intersection << ic::Frame4 << 0 << QStringList{"Χ Μ", "Υ Μ"};
+    QTest::newRow("resection results")
+        << Window::Intersection << ic::Frame8 << 0 << QStringList{"Χ Μ", "Υ Μ"};
+    QTest::newRow("intersection window")
+        << Window::Intersection << ControlName{} << 0 << QStringList();
 }
 
 void GuiAccessibility::containersHoldWhatTheyShow()
@@ -399,29 +411,52 @@ void GuiAccessibility::containersHoldWhatTheyShow()
     QFETCH(Window, window);
     QFETCH(ControlName, container);
     QFETCH(int, lines);
+    QFETCH(QStringList, letters);
     const ui::Controls& c = controlsOf(window);
     QWidget* w = container.empty() ? c.window() : c.find(container);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     QVERIFY(iface);
 
     QList<QObject*> expected;
+    auto* frame = qobject_cast<QGroupBox*>(w);
+    if (frame)
+        expected.append(nullptr); // its caption, which has no widget of its own
     int decorations = 0;
+    QStringList carried;
     for (QObject* o : w->children()) {
         auto* child = qobject_cast<QWidget*>(o);
         if (!child || child->isWindow())
             continue;
-        if (qobject_cast<ui::LineWidget*>(child)) {
-            ++decorations;
+        auto* label = qobject_cast<QLabel*>(child);
+        const bool letter = label && (label->text() == "Χ" || label->text() == "Υ") &&
+                            window == Window::Intersection;
+        if (qobject_cast<ui::LineWidget*>(child) || letter) {
+            decorations += letter ? 0 : 1;
             QCOMPARE(iface->indexOfChild(QAccessible::queryAccessibleInterface(child)), -1);
         } else {
             expected.append(child);
+            if (label && !qobject_cast<ui::ResultLabel*>(label) &&
+                !label->accessibleName().isEmpty())
+                carried << label->accessibleName();
         }
     }
     QCOMPARE(decorations, lines);
+    QCOMPARE(carried, letters);
     QCOMPARE(childrenHeard(iface), expected);
     for (int i = 0; i < iface->childCount(); ++i) {
         QCOMPARE(iface->child(i)->parent(), iface);
         QCOMPARE(iface->indexOfChild(iface->child(i)), i);
+    }
+    if (frame) {
+        // The caption: its text, where the frame draws it.
+        QAccessibleInterface* caption = iface->child(0);
+        QCOMPARE(caption->role(), QAccessible::StaticText);
+        QCOMPARE(caption->text(QAccessible::Name), frame->title());
+        const QRect at = caption->rect();
+        const QRect box(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+        QVERIFY(box.contains(at));
+        QVERIFY(at.top() - box.top() < QFontMetrics(frame->font()).height());
+        QVERIFY(at.width() >= QFontMetrics(frame->font()).horizontalAdvance(frame->title()) - 2);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "support/names.h"
 #include "support/open_windows.h"
 #include "tin/tin_controls.h"
+#include "ui/layout/controls.h"
+#include "ui/widgets/field_edit.h"
 #include "ui/widgets/tab_control.h"
 
 #include <QClipboard>
@@ -34,6 +36,8 @@ using testsupport::Window;
 using enum testsupport::Window;
 
 namespace {
+
+constexpr int kCapacity = ui::kFieldCapacity;
 
 struct FieldOf {
     Window window;
@@ -74,7 +78,8 @@ private slots:
     void enteredText();
     void whatAFieldShowsIsWhatItReads_data();
     void whatAFieldShowsIsWhatItReads();
-    void tenMegabytesAreKeptAndRead();
+    void tenMegabytesPastedAreCut();
+    void fieldTakenApartWithTheFocus();
     void tabShortcuts_data();
     void tabShortcuts();
     void doubleClickSelectsTheNumber_data();
@@ -185,9 +190,15 @@ void GuiFields::enteredText_data()
         // The cursor stands after what was entered, before the rest: 3 typed
         // next makes 1235.
         {"into the middle, after a dropped character", "15", 1, "\u200b2", "125", 2},
-        {"a 40,001-character paste", "", 0, QString(40001, '7'), QString(40001, '7'), 40001, false},
-        {"a 40,001-character paste with a zero-width space", "", 0, longRun, QString(40001, '3'),
-         40001, false},
+        // A field takes no more than its capacity; the rest is dropped.
+        {"a 40,001-character paste", "", 0, QString(40001, '7'), QString(kCapacity, '7'), kCapacity,
+         false},
+        {"a 40,001-character paste with a zero-width space", "", 0, longRun,
+         QString(kCapacity, '3'), kCapacity, false},
+        {"a long paste into a text", "12", 1, QString(40001, '7'),
+         "1" + QString(kCapacity - 2, '7') + "2", kCapacity - 1, false},
+        {"a paste that the cut leaves whole", "", 0, QString(kCapacity - 1, '1') + "\u200b2",
+         QString(kCapacity - 1, '1'), kCapacity - 1, false},
     };
     for (const Case& c : cases)
         for (const auto& [entry, how] :
@@ -262,9 +273,24 @@ void GuiFields::whatAFieldShowsIsWhatItReads_data()
     // The mu field keeps its text as typed, less what is not seen.
     QTest::newRow("mu keeps its text") << Intersection << ic::MM_B << "\u202e7.50\u00a0g\u200b"
                                        << "7.50 g";
-    // The TIN window does not rewrite a field that is left.
+    // The TIN window rewrites a field that is left only where the
+    // computation reads a part of it: what it reads whole stays as typed.
     QTest::newRow("TIN X1, zero-width space") << Tin << tc::Text1 << "4\u200b12345.678"
                                               << "412345.678";
+    QTest::newRow("TIN X1, blanks") << Tin << tc::Text1 << " 412 345.678 "
+                                    << " 412 345.678 ";
+    QTest::newRow("TIN Y1, a leading point") << Tin << tc::Text2 << ".5"
+                                             << ".5";
+    QTest::newRow("TIN Z1, a decimal comma") << Tin << tc::Text3 << "12,5"
+                                             << "12";
+    QTest::newRow("TIN X2, a unit") << Tin << tc::Text4 << "412375.12 m"
+                                    << "412375.12";
+    QTest::newRow("TIN Y3, a second point") << Tin << tc::Text8 << "1.2.3"
+                                            << "1.2";
+    QTest::newRow("TIN X4, letters") << Tin << tc::Text10 << "abc"
+                                     << "0";
+    QTest::newRow("TIN Y4, an exponent") << Tin << tc::Text11 << "1e3"
+                                         << "1e3";
 }
 
 void GuiFields::whatAFieldShowsIsWhatItReads()
@@ -282,11 +308,11 @@ void GuiFields::whatAFieldShowsIsWhatItReads()
     QCOMPARE(edit->text(), left);
 }
 
-void GuiFields::tenMegabytesAreKeptAndRead()
+void GuiFields::tenMegabytesPastedAreCut()
 {
-    // Ten megabytes of digits with a zero-width space among them, pasted:
-    // kept whole, less the space, and read as the number they make, the
-    // largest double.
+    // Ten megabytes of digits pasted: the field takes the first of them, as
+    // many as it holds, and reads the number they make, beyond the double
+    // range: the largest double.
     const qsizetype half = 5 << 20;
     QApplication::clipboard()->setText(QString(half, '9') + QChar(0x200b) + QString(half, '9'));
     QLineEdit* x = clickInto(Intersection, ic::XA_B);
@@ -294,11 +320,35 @@ void GuiFields::tenMegabytesAreKeptAndRead()
     QElapsedTimer clock;
     clock.start();
     QTest::keySequence(x, QKeySequence::Paste);
-    QCOMPARE(x->text().size(), 2 * half);
-    QVERIFY(!x->text().contains(QChar(0x200b)));
+    QCOMPARE(x->text(), QString(kCapacity, '9'));
     testsupport::pressEnter(x);
     QCOMPARE(x->text(), QString("1.79769313486232E+308"));
     qInfo("pasted and read in %lld ms", qint64(clock.elapsed()));
+}
+
+void GuiFields::fieldTakenApartWithTheFocus()
+{
+    // A field that goes while it has the focus loses it while it is taken
+    // apart: nothing of what is gone of it may be touched then.
+    constexpr ControlName input("Input"), result("Result");
+    const ui::Control table[] = {
+        {ui::Kind::Field, input, ui::kWindow, 8, 8, 57, 19},
+        {ui::Kind::ResultField, result, ui::kWindow, 8, 40, 97, 19},
+    };
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        QWidget window;
+        ui::Controls controls(&window);
+        controls.add(table);
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(testsupport::activate(&window));
+        QLineEdit* f = controls.get<QLineEdit>(cycle % 2 ? result : input);
+        f->setText("125.747501245466");
+        f->setFocus(Qt::TabFocusReason);
+        QVERIFY(f->hasFocus());
+        delete f;
+        QVERIFY(window.focusWidget() != f);
+    }
 }
 
 void GuiFields::tabShortcuts_data()

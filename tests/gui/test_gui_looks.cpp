@@ -11,8 +11,11 @@
 #include "support/gui.h"
 #include "support/names.h"
 #include "support/open_windows.h"
+#include "support/windows.h"
 #include "tin/tin_controls.h"
 #include "ui/layout/widget_form.h"
+#include "ui/look/text_fit.h"
+#include "ui/widgets/field_edit.h"
 #include "ui/widgets/tab_control.h"
 
 #include <QApplication>
@@ -23,6 +26,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
@@ -116,13 +121,6 @@ qreal roomOf(const QLineEdit* field)
     return field->width() - 2 * frame - 2 * 2;
 }
 
-// Where a field draws its cursor (it scrolls its text as it paints).
-int cursorX(QLineEdit* field)
-{
-    (void)field->grab();
-    return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-}
-
 // The columns of a field's contents in which its text leaves ink, the
 // first and the last; -1 where it leaves none.
 std::pair<int, int> inkColumns(QLineEdit* field)
@@ -142,22 +140,82 @@ std::pair<int, int> inkColumns(QLineEdit* field)
     return {first, last};
 }
 
-// Whether a field draws its whole text: its ink is as wide as the glyphs of
-// the text in the field's font. A text scrolled or cut at the field's edge
-// leaves less.
-bool drawnWhole(QLineEdit* field, QString* why)
+// The rows of a field's contents in which its text leaves ink, the first
+// and the last; -1 where it leaves none.
+std::pair<int, int> inkRows(QLineEdit* field)
+{
+    const QImage image = field->grab().toImage();
+    const QColor base = field->palette().color(QPalette::Base);
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    int first = -1, last = -1;
+    for (int y = frame + 1; y < image.height() - frame - 1; ++y)
+        for (int x = frame + 1; x < image.width() - frame - 1; ++x)
+            if (contrast(image.pixelColor(x, y), base) > 1.5) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// Whether a field draws the whole of `shown`: its ink is as wide as the
+// glyphs of that text in the field's font, and stays inside the room for
+// text. A text scrolled or cut at the field's edge leaves less.
+bool drawnWhole(QLineEdit* field, const QString& shown, QString* why)
 {
     const auto [first, last] = inkColumns(field);
-    const int glyphs = QFontMetrics(field->font()).tightBoundingRect(field->text()).width();
+    const int glyphs = QFontMetrics(field->font()).tightBoundingRect(shown).width();
     const int ink = first < 0 ? 0 : last - first + 1;
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
     *why = QString("%1: ink %2 px (from %3 to %4) for %5 px of glyphs, %6 pt")
-               .arg(field->text())
+               .arg(shown)
                .arg(ink)
                .arg(first)
                .arg(last)
                .arg(glyphs)
                .arg(field->font().pointSizeF());
-    return ink >= glyphs - 2 && ink <= glyphs + 1;
+    return ink >= glyphs - 2 && ink <= glyphs + 1 && first > frame && last < field->width() - frame;
+}
+
+// Whether a field with the focus shows its text from the start, scrolled:
+// the cursor at the start stands at the left of the room for text, and the
+// text goes on beyond the room.
+bool scrolledFromItsStart(QLineEdit* field, QString* why)
+{
+    (void)field->grab(); // the field scrolls its text as it paints
+    const int at = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    const qreal width = QFontMetricsF(field->font()).horizontalAdvance(field->text());
+    *why = QString("%1: the cursor at %2 at x %3, %4 px of text, %5 pt")
+               .arg(field->text())
+               .arg(field->cursorPosition())
+               .arg(at)
+               .arg(width)
+               .arg(field->font().pointSizeF());
+    return field->cursorPosition() == 0 && at <= frame + 4 && qRound(width) > roomOf(field) - 1;
+}
+
+// Whether a field's digits are drawn at the least size or larger, in the
+// family and weight of the field's own font, and as tall as digits of that
+// size.
+bool legible(QLineEdit* field, const QFont& own, QString* why)
+{
+    const auto* edit = qobject_cast<const ui::FieldEdit*>(field);
+    const QString shown = edit && !field->hasFocus() ? edit->shownText() : field->text();
+    QFont least = own;
+    least.setPointSizeF(ui::kLeastPoints);
+    const int tall = QFontMetrics(least).tightBoundingRect("0123456789").height();
+    const auto [top, bottom] = inkRows(field);
+    const int drawn = top < 0 ? 0 : bottom - top + 1;
+    *why = QString("%1: %2 pt, digits %3 px tall, at the least size %4 px")
+               .arg(field->text())
+               .arg(field->font().pointSizeF())
+               .arg(drawn)
+               .arg(tall);
+    return field->font().pointSizeF() >= ui::kLeastPoints &&
+           field->font().family() == own.family() && field->font().bold() == own.bold() &&
+           (!shown.contains(QRegularExpression("[0-9]")) || drawn >= tall - 1);
 }
 
 // The pixels of one hue drawn in an area of an image: how many there are
@@ -270,10 +328,10 @@ private slots:
     void typedDigitsAndResultsCanBeRead();
     void desktopColoursChangingWhileOpen();
 
-    void resultsShowWhole_data();
-    void resultsShowWhole();
-    void inputFieldsShowWholeWithoutTheFocus_data();
-    void inputFieldsShowWholeWithoutTheFocus();
+    void resultsShowLegibly_data();
+    void resultsShowLegibly();
+    void inputFieldsWithoutTheFocus_data();
+    void inputFieldsWithoutTheFocus();
     void givenColoursReadOnTheDarkDesktop_data();
     void givenColoursReadOnTheDarkDesktop();
     void noControlCoversText_data();
@@ -488,134 +546,189 @@ void GuiLooks::desktopColoursChangingWhileOpen()
             QColor(0, 0, 255).lightness());
 }
 
-void GuiLooks::resultsShowWhole_data()
+void GuiLooks::resultsShowLegibly_data()
 {
     QTest::addColumn<Window>("window");
     QTest::addColumn<ControlName>("name");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("smaller"); // drawn in a smaller font than the field's own
+    QTest::addColumn<QString>("shown"); // without the focus; the text itself if empty
+    QTest::addColumn<bool>("smaller");  // drawn in a smaller font than the field's own
 
+    const auto row = [](const char* what, Window w, ControlName name, const QString& text,
+                        const QString& shown, bool smaller) {
+        QTest::newRow(what) << w << name << text << shown << smaller;
+    };
     const QString huge = "1.00000000000003E+20";
-    QTest::newRow("tin: a huge elevation") << Window::Tin << tc::Text12 << huge << false;
-    QTest::newRow("tin: the smallest elevation")
-        << Window::Tin << tc::Text12 << "-4.94065645841247E-324" << true;
-    QTest::newRow("tin: an elevation that fits")
-        << Window::Tin << tc::Text12 << "124.585120401099" << false;
-    QTest::newRow("intersection: a huge X") << Window::Intersection << ic::XXM1_B << huge << true;
-    QTest::newRow("intersection: a 15-digit Y")
-        << Window::Intersection << ic::YM2_B << "4523456.78945612" << true;
-    QTest::newRow("intersection: a negative 15-digit X")
-        << Window::Intersection << ic::XM2_B << "-4523456.78945612" << true;
-    QTest::newRow("intersection: a huge resection X")
-        << Window::Intersection << ic::XXXM_B << "-1.00000000000003E+20" << true;
-    QTest::newRow("intersection: the smallest double")
-        << Window::Intersection << ic::YYYM_B << "-4.94065645841247E-324" << true;
-    QTest::newRow("intersection: a small discrepancy")
-        << Window::Intersection << ic::DX_B << "1.5E-06" << false;
-    // Within a pixel or two of the room: every digit must show still.
-    QTest::newRow("intersection: a near-full X")
-        << Window::Intersection << ic::XM1_B << "0.902412715613158" << true;
-    QTest::newRow("intersection: a short X")
-        << Window::Intersection << ic::XM1_B << "1000.5" << false;
+    row("tin: a huge elevation", Window::Tin, tc::Text12, huge, "", false);
+    row("tin: the smallest elevation", Window::Tin, tc::Text12, "-4.94065645841247E-324", "", true);
+    row("tin: an elevation that fits", Window::Tin, tc::Text12, "124.585120401099", "", false);
+    // Fifteen digits of a survey coordinate: whole, in the largest size that
+    // shows them.
+    row("intersection: X of M with α", Window::Intersection, ic::XXM1_B, "-211312.80403936", "",
+        true);
+    row("intersection: Y of M with α", Window::Intersection, ic::YYM1_B, "4523604.91976265", "",
+        true);
+    row("intersection: a negative 15-digit X", Window::Intersection, ic::XM2_B, "-4523456.78945612",
+        "", true);
+    row("intersection: a near-full X", Window::Intersection, ic::XM1_B, "0.902412715613158", "",
+        true);
+    row("intersection: a short X", Window::Intersection, ic::XM1_B, "1000.5", "", false);
+    row("intersection: a small discrepancy", Window::Intersection, ic::DX_B, "1.5E-06", "", false);
+    // Too long for the least size: the fraction cut, the exponent kept.
+    row("intersection: a huge X", Window::Intersection, ic::XXM1_B, huge, "1.0000000000…E+20",
+        true);
+    row("intersection: the smallest double", Window::Intersection, ic::YYYM_B,
+        "-4.94065645841247E-324", "", true);
+    row("intersection: the smallest double, in a narrower field", Window::Intersection, ic::YM1_B,
+        "-4.94065645841247E-324", "-4.940656458…E-324", true);
+    // No fraction to cut, and no room for the integer part: the mark alone.
+    row("intersection: a discrepancy of fifteen integer digits", Window::Intersection, ic::DXX_B,
+        "123456700000000", "…", true);
 }
 
-void GuiLooks::resultsShowWhole()
+void GuiLooks::resultsShowLegibly()
 {
+    // A result shows whole in the largest size, in quarter points, that
+    // shows it, never below 7 points; too long for that, it shows cut at 7
+    // points, the whole text in its tooltip. With the focus it shows whole,
+    // scrolled, from its start.
     QFETCH(Window, window);
     QFETCH(ControlName, name);
     QFETCH(QString, text);
+    QFETCH(QString, shown);
     QFETCH(bool, smaller);
+    if (shown.isEmpty())
+        shown = text;
 
-    auto* field = controls(window).get<QLineEdit>(name);
+    auto* field = controls(window).get<ui::FieldEdit>(name);
     QVERIFY(field && field->isReadOnly());
     const QFont own = field->font();
+    QWidget* w = windowOf(window);
+    if (window == Window::Intersection)
+        windows_->shell().intersection()->tabs()->setCurrentIndex(testsupport::tabOf(name));
+    QVERIFY(testsupport::activate(w));
     ui::WidgetForm form(controls(window));
     form.setText(name, text.toStdString());
 
-    // Every character shows, the exponent with the rest.
     QCOMPARE(field->text(), text);
-    const qreal width = QFontMetricsF(field->font()).horizontalAdvance(text);
-    QVERIFY2(width <= roomOf(field), qPrintable(QString("%1 > %2").arg(width).arg(roomOf(field))));
-    // The field draws it so too: from its first character to its last the
-    // cursor moves by the text's width, without scrolling it.
-    field->setCursorPosition(0);
-    const int first = cursorX(field);
-    field->setCursorPosition(int(text.size()));
-    const int last = cursorX(field);
-    QVERIFY2(std::abs(last - first - width) <= 1,
-             qPrintable(QString("%1 from %2 to %3").arg(width).arg(first).arg(last)));
+    QCOMPARE(field->shownText(), shown);
+    QCOMPARE(field->toolTip(), shown == text ? QString() : text);
+    QString why;
+    QVERIFY2(legible(field, own, &why), qPrintable(why));
+    QVERIFY2(drawnWhole(field, shown, &why), qPrintable(why));
     if (smaller)
         QVERIFY(field->font().pointSizeF() < own.pointSizeF());
     else
         QCOMPARE(field->font(), own);
-    QCOMPARE(field->font().family(), own.family());
-    QCOMPARE(field->font().bold(), own.bold());
+    if (shown == text && smaller) {
+        // The largest size that shows it: a quarter point more does not.
+        QFont larger = field->font();
+        larger.setPointSizeF(larger.pointSizeF() + 0.25);
+        QVERIFY(qRound(QFontMetricsF(larger).horizontalAdvance(text)) > roomOf(field) - 1);
+    }
 
-    // The whole text is still there to select and copy.
+    // The whole text is there to select and copy.
     field->selectAll();
     field->copy();
     QCOMPARE(QApplication::clipboard()->text(), text);
+    field->deselect();
+
+    // With the focus, reached with Tab: nothing selected, not even for a
+    // moment (a screen reader would say so), the cursor at the start, the
+    // whole text drawn or scrolled from its start.
+    QSignalSpy selections(field, &QLineEdit::selectionChanged);
+    field->setFocus(Qt::TabFocusReason);
+    QVERIFY(field->hasFocus());
+    QVERIFY(!field->hasSelectedText());
+    QCOMPARE(selections.count(), 0);
+    QCOMPARE(field->cursorPosition(), 0);
+    QVERIFY2(legible(field, own, &why), qPrintable(why));
+    if (shown == text) {
+        QVERIFY2(drawnWhole(field, text, &why), qPrintable(why));
+    } else {
+        QCOMPARE(field->font().pointSizeF(), ui::kLeastPoints);
+        QVERIFY2(scrolledFromItsStart(field, &why), qPrintable(why));
+        // The rest comes with the cursor.
+        field->end(false);
+        (void)field->grab();
+        QVERIFY(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() >=
+                field->width() - 8);
+    }
+    field->clearFocus();
 
     // A short result after it has the field's own font again.
     form.setText(name, "7");
     QCOMPARE(field->font(), own);
+    QVERIFY(field->toolTip().isEmpty());
     form.setText(name, "");
     QCOMPARE(field->font(), own);
 }
 
-void GuiLooks::inputFieldsShowWholeWithoutTheFocus_data()
+void GuiLooks::inputFieldsWithoutTheFocus_data()
 {
     QTest::addColumn<int>("tab");           // of the intersection window; -1 for the TIN window
     QTest::addColumn<QStringList>("typed"); // name=text, in this order
     QTest::addColumn<ControlName>("run");   // the button pressed after, if any
     QTest::addColumn<ControlName>("name");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<QString>("shown"); // without the focus; the text itself if empty
 
     const QStringList side{"XXA_B=1000", "YYA_B=1000", "XXB_B=1100",
                            "YYB_B=1050", "MM_B=60",    "BB_B=70"};
     const QStringList resection{"XXXA_B=500", "YYYA_B=1000", "XXXB_B=900",     "YYYB_B=300",
                                 "XXXC_B=100", "YYYC_B=200",  "AAA_B=129.1628", "BBB_B=145.0897"};
-    // Angles that the commands write back, in fields 57 pixels wide.
+    // Angles that the commands write back, in fields 57 and 55 pixels wide:
+    // at the least size, cut in their fractions.
     QTest::newRow("side intersection: α completed")
-        << 1 << side << ic::RUN2 << ic::AA_B << "70.0000041561584" << true;
+        << 1 << side << ic::RUN2 << ic::AA_B << "70.0000041561584"
+        << "70.00000…";
     QTest::newRow("side intersection: β written back")
-        << 1 << side << ic::RUN2 << ic::BB_B << "69.999996567053" << true;
+        << 1 << side << ic::RUN2 << ic::BB_B << "69.999996567053"
+        << "69.99999…";
     QTest::newRow("resection: α written back")
-        << 2 << resection << ic::RUN3 << ic::AAA_B << "129.162796031825" << true;
+        << 2 << resection << ic::RUN3 << ic::AAA_B << "129.162796031825"
+        << "129.1627…";
     QTest::newRow("resection: β written back")
-        << 2 << resection << ic::RUN3 << ic::BBB_B << "145.089702620712" << true;
+        << 2 << resection << ic::RUN3 << ic::BBB_B << "145.089702620712"
+        << "145.0897…";
     QTest::newRow("resection: γ completed")
-        << 2 << resection << ic::RUN3 << ic::CCC_B << "125.747501245466" << true;
-    // Typed, then left: the intersection window rewrites what it reads, the
-    // TIN window keeps it as typed.
+        << 2 << resection << ic::RUN3 << ic::CCC_B << "125.747501245466"
+        << "125.7475…";
+    // Typed, then left: rewritten with the number read.
     QTest::newRow("forward intersection: a long X, rewritten")
         << 0 << QStringList{"XA_B=4123456.78912345", "YA_B=1"} << ControlName() << ic::XA_B
-        << "4123456.78912345" << true;
-    QTest::newRow("tin: a long X, as typed")
-        << -1 << QStringList{"Text1=412345.678912345 m", "Text2=1"} << ControlName() << tc::Text1
-        << "412345.678912345 m" << true;
+        << "4123456.78912345"
+        << "";
+    QTest::newRow("tin: a long X") << -1 << QStringList{"Text1=412345.678912345", "Text2=1"}
+                                   << ControlName() << tc::Text1 << "412345.678912345"
+                                   << "";
     QTest::newRow("tin: a short X") << -1 << QStringList{"Text1=412345.678", "Text2=1"}
-                                    << ControlName() << tc::Text1 << "412345.678" << false;
+                                    << ControlName() << tc::Text1 << "412345.678"
+                                    << "";
+    // An angle too long for its field, as typed.
+    QTest::newRow("side intersection: μ as typed")
+        << 1 << QStringList{"MM_B=59.9999999999 g", "BB_B=1"} << ControlName() << ic::MM_B
+        << "59.9999999999 g"
+        << "59.9999… g";
 }
 
-void GuiLooks::inputFieldsShowWholeWithoutTheFocus()
+void GuiLooks::inputFieldsWithoutTheFocus()
 {
     QFETCH(int, tab);
     QFETCH(QStringList, typed);
     QFETCH(ControlName, run);
     QFETCH(ControlName, name);
     QFETCH(QString, text);
-    QFETCH(bool, smaller);
+    QFETCH(QString, shown);
+    if (shown.isEmpty())
+        shown = text;
 
     const Window window = tab < 0 ? Window::Tin : Window::Intersection;
     QWidget* w = windowOf(window);
     if (tab >= 0)
         windows_->shell().intersection()->tabs()->setCurrentIndex(tab);
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-    auto* field = controls(window).get<QLineEdit>(name);
+    QVERIFY(testsupport::activate(w));
+    auto* field = controls(window).get<ui::FieldEdit>(name);
     QVERIFY(field && !field->isReadOnly());
     const QFont own = field->font();
 
@@ -634,28 +747,37 @@ void GuiLooks::inputFieldsShowWholeWithoutTheFocus()
     QVERIFY(!field->hasFocus());
     QCOMPARE(field->text(), text);
 
-    // Without the focus, every character drawn; smaller only where needed.
+    // Without the focus: whole, or cut at the least size; never smaller.
+    QCOMPARE(field->shownText(), shown);
+    QCOMPARE(field->toolTip(), shown == text ? QString() : text);
     QString why;
-    QVERIFY2(drawnWhole(field, &why), qPrintable(why));
-    if (smaller)
-        QVERIFY2(field->font().pointSizeF() < own.pointSizeF(), qPrintable(why));
-    else
-        QCOMPARE(field->font(), own);
+    QVERIFY2(legible(field, own, &why), qPrintable(why));
+    QVERIFY2(drawnWhole(field, shown, &why), qPrintable(why));
     QCOMPARE(field->font().family(), own.family());
 
-    // With the focus, the field's own font for typing, the text as it was.
-    field->setFocus(Qt::MouseFocusReason);
+    // With the focus, reached with Tab: the field's own font for typing, the
+    // whole text selected at once, scrolled from its start.
+    QSignalSpy selections(field, &QLineEdit::selectionChanged);
+    field->setFocus(Qt::TabFocusReason);
+    QCOMPARE(selections.count(), 1);
     QCOMPARE(field->font(), own);
     QCOMPARE(field->text(), text);
-    if (smaller)
-        QVERIFY2(!drawnWhole(field, &why), qPrintable(why)); // too wide: scrolled, in part
-    // Left again, smaller again.
-    windows_->shell().intersection()->controls().find(ic::Command1)->setFocus(Qt::TabFocusReason);
-    if (window == Window::Tin)
-        controls(window).find(tc::Command1)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(field->selectedText(), text);
+    QCOMPARE(field->cursorPosition(), 0);
+    if (QFontMetricsF(own).horizontalAdvance(text) <= roomOf(field))
+        QVERIFY2(drawnWhole(field, text, &why), qPrintable(why));
+    else
+        QVERIFY2(scrolledFromItsStart(field, &why), qPrintable(why));
+    // Left again, as it was.
+    for (Window other : {Window::Tin, Window::Intersection})
+        if (other == window)
+            controls(other)
+                .find(other == Window::Tin ? tc::Command1 : ic::Command1)
+                ->setFocus(Qt::TabFocusReason);
     QVERIFY(!field->hasFocus());
-    QVERIFY2(drawnWhole(field, &why), qPrintable(why));
     QCOMPARE(field->text(), text);
+    QCOMPARE(field->shownText(), shown);
+    QVERIFY2(drawnWhole(field, shown, &why), qPrintable(why));
 }
 
 void GuiLooks::givenColoursReadOnTheDarkDesktop_data()

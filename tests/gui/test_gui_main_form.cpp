@@ -11,6 +11,7 @@
 #include "shell/shell.h"
 #include "support/gui.h"
 #include "support/names.h"
+#include "support/texts.h"
 #include "support/windows.h"
 #include "ui/layout/widget_form.h"
 #include "ui/widgets/result_label.h"
@@ -20,11 +21,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -38,6 +41,7 @@ using testsupport::qs;
 using testsupport::Shown;
 using testsupport::tabOf;
 using veltrix::ui::ResultLabel;
+namespace says = testsupport::says;
 
 namespace {
 
@@ -77,7 +81,8 @@ private slots:
 
     void enterRunsTheButtonsCommand_data();
     void enterRunsTheButtonsCommand();
-    void refusedAnglesChangeNoResult();
+    void refusalEmptiesTheResults_data();
+    void refusalEmptiesTheResults();
     void longComputedAngleStaysBeforeItsUnit();
     void pastingAMegabyte();
     void screenReadersCanNameEveryControl();
@@ -105,6 +110,8 @@ private:
         QTest::mouseClick(f, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), f);
         f->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(f, Qt::Key_Delete);
         testsupport::typeText(f, text);
     }
 
@@ -530,34 +537,85 @@ void GuiMainForm::enterRunsTheButtonsCommand()
     QCOMPARE(shown(), byEnter);
 }
 
-void GuiMainForm::refusedAnglesChangeNoResult()
+// A refused run leaves no result of an earlier run beside the new inputs,
+// on every tab: its result fields are emptied, and a computed angle shows
+// this run's angle or, refused before it, none (".....?"). It changes no
+// input field but the angles that it writes back before it refuses.
+void GuiMainForm::refusalEmptiesTheResults_data()
 {
-    for (const auto& [name, text] : Shown{{XA_B, "1000"},
-                                          {YA_B, "1000"},
-                                          {XB_B, "1100"},
-                                          {YB_B, "1050"},
-                                          {A_B, "50"},
-                                          {B_B, "60"}})
-        typeInto(name, text);
-    testsupport::pressEnter(field(B_B));
-    QStringList results;
-    for (ControlName f : kResultFields.mid(0, 6))
-        results << field(f)->text();
-    const QString angleAtM = label(LM)->text();
+    QTest::addColumn<Shown>("first");  // typed in this order, Enter in the last: results
+    QTest::addColumn<Shown>("second"); // typed then, Enter in the last: refused
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<Shown>("angles"); // the computed angles after it, "" for this run's angle
 
-    typeInto(A_B, "120");
-    typeInto(B_B, "90");
+    const Shown forward{{XA_B, "1000"}, {YA_B, "1000"}, {XB_B, "1100"},
+                        {YB_B, "1050"}, {A_B, "50"},    {B_B, "60"}};
+    QTest::newRow("forward, angles") << forward << Shown{{A_B, "120"}, {B_B, "90"}}
+                                     << QString(says::kAngleError) << Shown{{LM, ".....?"}};
+    QTest::newRow("forward, parallel rays") << forward << Shown{{A_B, "100"}, {B_B, "100"}}
+                                            << QString(says::kRaysDoNotMeet) << Shown{{LM, ""}};
+    const Shown side{{XXA_B, "1000"}, {YYA_B, "1000"}, {XXB_B, "1100"}, {YYB_B, "1050"},
+                     {BB_B, "70"},    {AA_B, ""},      {MM_B, "60"}};
+    QTest::newRow("side, angles") << side << Shown{{MM_B, "61"}} << QString(says::kAngleError)
+                                  << Shown{};
+    QTest::newRow("side, parallel rays")
+        << side << Shown{{AA_B, ""}, {MM_B, "200"}} << QString(says::kRaysDoNotMeet) << Shown{};
+    const Shown resection{{XXXA_B, "500"},     {YYYA_B, "1000"},    {XXXB_B, "900"},
+                          {YYYB_B, "300"},     {XXXC_B, "100"},     {YYYC_B, "200"},
+                          {AAA_B, "129.1628"}, {BBB_B, "145.0897"}, {CCC_B, ""}};
+    QTest::newRow("resection, angles")
+        << resection << Shown{{AAA_B, "100"}, {BBB_B, "150"}, {CCC_B, "160"}}
+        << QString(says::kAngleError) << Shown{{LA, "....?"}, {LB, ".....?"}, {LC, ".....?"}};
+    QTest::newRow("resection, on the danger circle")
+        << resection
+        << Shown{{XXXA_B, "0"}, {YYYA_B, "100"}, {XXXB_B, "100"}, {YYYB_B, "0"}, {XXXC_B, "-100"},
+                 {YYYC_B, "0"}, {AAA_B, "300"},  {BBB_B, "50"},   {CCC_B, "50"}}
+        << QString(says::kDangerCircle) << Shown{{LA, ""}, {LB, ""}, {LC, ""}};
+}
+
+void GuiMainForm::refusalEmptiesTheResults()
+{
+    QFETCH(Shown, first);
+    QFETCH(Shown, second);
+    QFETCH(QString, message);
+    QFETCH(Shown, angles);
+    const int tab = tabOf(first.first().first);
+    const std::span<const ControlName> tabs[] = {kForwardResults, kSideResults, kResectionResults};
+    const QList<ControlName> results = joined({tabs[tab]});
+
+    for (const auto& [name, text] : first)
+        typeInto(name, text);
+    testsupport::pressEnter(field(first.last().first));
+    for (ControlName f : results)
+        QVERIFY2(!field(f)->text().isEmpty(), qPrintable(qs(f)));
+    QMap<QString, QString> before; // the computed angles shown
+    for (const auto& [name, text] : angles)
+        before[qs(name)] = label(name)->text();
+
+    for (const auto& [name, text] : second)
+        typeInto(name, text);
+    QStringList typed;
+    for (ControlName f : kInputFields)
+        typed << field(f)->text();
     MessageCatcher catcher;
-    testsupport::pressEnter(field(B_B));
-    QCOMPARE(catcher.caught.size(), std::size_t(1));
-    QCOMPARE(catcher.caught[0].icon, QMessageBox::Critical);
-    QCOMPARE(catcher.caught[0].title, QString("ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ"));
-    QCOMPARE(catcher.caught[0].text, QString("ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ"));
+    testsupport::pressEnter(field(second.last().first));
+    QCOMPARE(catcher.texts(), QStringList{message});
+    for (ControlName f : results)
+        QVERIFY2(field(f)->text().isEmpty(), qPrintable(qs(f)));
+    for (const auto& [name, text] : angles) {
+        const QString now = label(name)->text();
+        if (text.isEmpty())
+            QVERIFY2(now != before[qs(name)] && !now.contains('?'), qPrintable(now));
+        else
+            QCOMPARE(now, text);
+    }
     QStringList after;
-    for (ControlName f : kResultFields.mid(0, 6))
+    for (ControlName f : kInputFields)
         after << field(f)->text();
-    QCOMPARE(after, results);
-    QCOMPARE(label(LM)->text(), angleAtM);
+    const QList<ControlName> writtenBack{AA_B, BB_B, AAA_B, BBB_B, CCC_B};
+    for (qsizetype i = 0; i < kInputFields.size(); ++i)
+        if (message == says::kAngleError || !writtenBack.contains(kInputFields[i]))
+            QCOMPARE(after[i], typed[i]);
 }
 
 void GuiMainForm::longComputedAngleStaysBeforeItsUnit()
@@ -686,7 +744,7 @@ void GuiMainForm::computedAngleCanBeSelectedAndCopied()
 
 // The keyboard reaches the computed angles: Tab goes from the last result of
 // their tab through them to the exit button, Shift+Tab back. The focus on
-// one draws nothing.
+// one shows (how well, on every Tab stop: test_gui_focus).
 void GuiMainForm::computedAnglesAreTabStops_data()
 {
     QTest::addColumn<QList<ControlName>>("order");
@@ -708,7 +766,7 @@ void GuiMainForm::computedAnglesAreTabStops()
         QTest::keyClick(at, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), qs(order[i]));
         if (angle)
-            QCOMPARE(angle->grab().toImage(), unfocused);
+            QVERIFY(angle->grab().toImage() != unfocused);
     }
     for (qsizetype i = order.size() - 2; i >= 0; --i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -733,7 +791,17 @@ void GuiMainForm::finishedComputationIsAnnounced_data()
         << Shown{{XXA_B, "1000"}, {YYA_B, "1000"}, {XXB_B, "1100"}, {YYB_B, "1050"},
                  {BB_B, "70"},    {AA_B, ""},      {MM_B, "60"}}
         << "ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ"
-        << "Χ του Μ, επίλυση με γωνία β 1000.93464175358";
+        << "Χ του Μ, επίλυση με γωνία β 1000.93464175358; γωνία α 70.0000041561584";
+    QTest::newRow("side intersection, beta completed")
+        << Shown{{XXA_B, "1000"}, {YYA_B, "1000"}, {XXB_B, "1100"}, {YYB_B, "1050"},
+                 {BB_B, ""},      {AA_B, "70"},    {MM_B, "60"}}
+        << "ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ"
+        << "Χ του Μ, επίλυση με γωνία β 1000.93464777084; γωνία β 70.0000041561584";
+    QTest::newRow("side intersection, no angle completed")
+        << Shown{{XXA_B, "1000"}, {YYA_B, "1000"}, {XXB_B, "1100"}, {YYB_B, "1050"},
+                 {BB_B, "70"},    {AA_B, "70"},    {MM_B, "60"}}
+        << "ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ"
+        << "Χ του Μ, επίλυση με γωνία β 1000.93465635092";
     QTest::newRow("resection") << Shown{{XXXA_B, "500"},     {YYYA_B, "1000"},    {XXXB_B, "900"},
                                         {YYYB_B, "300"},     {XXXC_B, "100"},     {YYYC_B, "200"},
                                         {AAA_B, "129.1628"}, {BBB_B, "145.0897"}, {CCC_B, ""}}

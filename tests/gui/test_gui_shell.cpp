@@ -3,6 +3,7 @@
 
 // The start menu, the TIN elevation window and the program's lifecycle, on
 // Qt's offscreen platform.
+#include "intersection/main_form_controls.h"
 #include "shell/menu_controls.h"
 #include "shell/menu_window.h"
 #include "shell/shell.h"
@@ -10,7 +11,10 @@
 #include "support/names.h"
 #include "tin/tin_controls.h"
 #include "tin/tin_window.h"
+#include "ui/widgets/message_box.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -27,6 +31,7 @@
 using namespace veltrix;
 namespace mc = veltrix::shell::controls;
 namespace tc = veltrix::tin::controls;
+namespace ic = veltrix::intersection::controls;
 using testsupport::activate;
 using testsupport::centred;
 using testsupport::MessageCatcher;
@@ -68,16 +73,21 @@ private slots:
     void menuControls_data();
     void menuControls();
     void aboutBoxes();
+    void messageBoxesShowTheirTitles_data();
+    void messageBoxesShowTheirTitles();
     void openingTwiceKeepsOneWindow();
     void closedWindowReopensEmptyAndCentred();
     void programEndsWithItsLastWindow_data();
     void programEndsWithItsLastWindow();
     void calculatorsOutliveTheMenu();
+    void closingWithTheFocusInAField_data();
+    void closingWithTheFocusInAField();
 
     void tinWindow();
     void tinControls_data();
     void tinControls();
     void tinComputeAndClear();
+    void tinFieldShowsTheNumberUsed();
     void tinRefusal();
     void tinResultCannotBeTypedInto();
     void tinRecord();
@@ -226,6 +236,33 @@ void GuiShell::aboutBoxes()
                      "υπολογισμών. "));
 }
 
+void GuiShell::messageBoxesShowTheirTitles_data()
+{
+    QTest::addColumn<QString>("title");
+    for (const char* title :
+         {"ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ", "ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ", "ΥΠΟΛΟΓΙΣΜΟΣ ΟΠΙΣΘΟΤΟΜΙΑΣ",
+          "ΥΠΟΛΟΓΙΣΜΟΣ ΑΛΛΗΛΟΤΟΜΙΑΣ", "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ", "Veltrix"})
+        QTest::newRow(title) << QString::fromUtf8(title);
+}
+
+void GuiShell::messageBoxesShowTheirTitles()
+{
+    // A box as wide as its title in the title font of GNOME and metacity
+    // (Cantarell Bold 11, or the sans serif in its place), with room for a
+    // close button: the window manager shows the title whole, not cut.
+    QFETCH(QString, title);
+    MessageCatcher catcher;
+    ui::showMessage(shell_->menu(), title, "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ", true);
+    QCOMPARE(catcher.caught.size(), std::size_t(1));
+    QFont font("Cantarell");
+    font.setPointSizeF(11);
+    font.setBold(true);
+    const QFontMetrics m(font);
+    const int needed = m.horizontalAdvance(title) + 3 * m.height();
+    QVERIFY2(catcher.caught[0].size.width() >= needed,
+             qPrintable(QString("%1 < %2").arg(catcher.caught[0].size.width()).arg(needed)));
+}
+
 void GuiShell::openingTwiceKeepsOneWindow()
 {
     QPushButton* open = button(shell_->menu()->controls(), mc::Command1);
@@ -317,6 +354,48 @@ void GuiShell::calculatorsOutliveTheMenu()
     QTRY_COMPARE(ended.count(), 1);
 }
 
+void GuiShell::closingWithTheFocusInAField_data()
+{
+    QTest::addColumn<bool>("readOnly"); // the focus in a result field, else in an input
+    QTest::newRow("an input field") << false;
+    QTest::newRow("a result field") << true;
+}
+
+void GuiShell::closingWithTheFocusInAField()
+{
+    // Each calculator in turn, closed with the focus in a field holding a
+    // long text, again and again: the field loses the focus while its
+    // window is taken apart, and nothing may touch what is gone of it then.
+    QFETCH(bool, readOnly);
+    for (int cycle = 0; cycle < 60; ++cycle) {
+        const bool tin = cycle % 2 == 0;
+        QPointer<QWidget> w;
+        QLineEdit* f = nullptr;
+        if (tin) {
+            shell_->openTin();
+            w = shell_->tin();
+            f = field(shell_->tin(), readOnly ? 12 : 1);
+        } else {
+            shell_->openIntersection();
+            w = shell_->intersection();
+            const auto& c = shell_->intersection()->controls();
+            f = c.get<QLineEdit>(readOnly ? ic::XXM1_B : ic::XXA_B);
+        }
+        QVERIFY(activate(w));
+        f->setText("-4523456.78912345 and some more text");
+        f->setFocus(Qt::TabFocusReason);
+        QVERIFY(f->hasFocus());
+        // Closed by the title bar's button, the window is taken apart at
+        // once; on a desktop the news that it lost the focus comes later.
+        if (cycle % 4 < 2)
+            delete w.data();
+        else
+            w->close();
+        QTRY_VERIFY(w.isNull());
+    }
+    QCOMPARE(shell_->openWindows(), 1);
+}
+
 void GuiShell::tinWindow()
 {
     shell_->openTin();
@@ -406,7 +485,14 @@ void GuiShell::tinComputeAndClear()
     }
     QTest::mouseClick(button(w->controls(), tc::Command1), Qt::LeftButton);
     QCOMPARE(field(w, 12)->text(), QString("124.585120401099"));
-    // The fields keep what was typed: the TIN window does not normalise.
+    // Told to a screen reader, as a notification of the window.
+    QAccessibleInterface* notice = w->announcement().accessibleInterface();
+    QVERIFY(notice);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), QString("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ"));
+    QCOMPARE(notice->text(QAccessible::Description), QString("ζητούμενο Ζ 124.585120401099"));
+    QCOMPARE(notice->parent(), QAccessible::queryAccessibleInterface(w));
+    // The fields keep what was typed: the computation read every one whole.
     QCOMPARE(field(w, 2)->text(), QString("4523456.789"));
 
     QTest::mouseClick(button(w->controls(), tc::Command2), Qt::LeftButton);
@@ -414,20 +500,75 @@ void GuiShell::tinComputeAndClear()
         QVERIFY2(field(w, i)->text().isEmpty(), qPrintable(QString::number(i)));
 }
 
+void GuiShell::tinFieldShowsTheNumberUsed()
+{
+    // "12,5" (a Greek keyboard's decimal comma) counts as 12: nothing is
+    // rewritten while it is typed, nor when another window takes the focus;
+    // once the field is left for another of the window's controls it shows
+    // 12, the number that the computation uses.
+    shell_->openTin();
+    tin::TinWindow* w = shell_->tin();
+    QVERIFY(activate(w));
+    QLineEdit* z1 = field(w, 3);
+    QTest::mouseClick(z1, Qt::LeftButton);
+    for (const char* typed : {"1", "12", "12,", "12,5"}) {
+        QTest::keyClicks(z1, QString(typed).right(1));
+        QCOMPARE(z1->text(), QString(typed));
+    }
+    QVERIFY(activate(shell_->menu()));
+    QCOMPARE(z1->text(), QString("12,5"));
+    QVERIFY(activate(w));
+    QCOMPARE(QApplication::focusWidget(), z1);
+    QTest::keyClick(z1, Qt::Key_Tab);
+    QCOMPARE(z1->text(), QString("12"));
+    // And the computation uses what it shows: the plane z = 12 through
+    // three vertices.
+    const char* values[] = {"0", "0", nullptr, "10", "0", "12", "0", "10", "12", "2", "3"};
+    for (int i = 0; i < 11; ++i)
+        if (values[i])
+            field(w, i + 1)->setText(values[i]);
+    button(w->controls(), tc::Command1)->click();
+    QCOMPARE(field(w, 12)->text(), QString("12"));
+}
+
 void GuiShell::tinRefusal()
 {
     shell_->openTin();
     tin::TinWindow* w = shell_->tin();
     QVERIFY(activate(w));
-    MessageCatcher catcher;
-    // All fields empty: no triangle.
+    {
+        MessageCatcher catcher;
+        // All fields empty: no triangle.
+        button(w->controls(), tc::Command1)->click();
+        QCOMPARE(catcher.caught.size(), std::size_t(1));
+        QCOMPARE(catcher.caught[0].icon, QMessageBox::Critical);
+        QCOMPARE(catcher.caught[0].title, QString("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ"));
+        QCOMPARE(catcher.caught[0].text, QString("ΤΑ ΣΗΜΕΙΑ 1, 2 ΚΑΙ 3 ΔΕΝ ΣΧΗΜΑΤΙΖΟΥΝ ΤΡΙΓΩΝΟ"));
+        QVERIFY(field(w, 12)->text().isEmpty());
+        QVERIFY(w->isVisible());
+        // Nothing computed, nothing told.
+        QVERIFY(w->announcement().accessibleInterface()->text(QAccessible::Description).isEmpty());
+    }
+    // After an elevation, vertices on one line to the centimetre: the
+    // elevation is emptied, the fields keep what was typed.
+    const QStringList survey{"412345.678", "4523456.789", "123.456", "412375.12",
+                             "4523460.25", "124.98",      "412360",  "4523490.5",
+                             "126.1",      "412360",      "4523465"};
+    for (int i = 1; i <= 11; ++i)
+        field(w, i)->setText(survey[i - 1]);
     button(w->controls(), tc::Command1)->click();
-    QCOMPARE(catcher.caught.size(), std::size_t(1));
-    QCOMPARE(catcher.caught[0].icon, QMessageBox::Critical);
-    QCOMPARE(catcher.caught[0].title, QString("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ"));
-    QCOMPARE(catcher.caught[0].text, QString("ΤΑ ΣΗΜΕΙΑ 1, 2 ΚΑΙ 3 ΔΕΝ ΣΧΗΜΑΤΙΖΟΥΝ ΤΡΙΓΩΝΟ"));
+    QCOMPARE(field(w, 12)->text(), QString("124.585120401099"));
+    const QStringList line{"9467417.44", "1887607.91", "123.88",     "9467391.44",
+                           "1887621.81", "125.49",     "9467381.04", "1887627.37",
+                           "138.02",     "9467414.25", "1887609.61"};
+    for (int i = 1; i <= 11; ++i)
+        field(w, i)->setText(line[i - 1]);
+    MessageCatcher catcher;
+    button(w->controls(), tc::Command1)->click();
+    QCOMPARE(catcher.texts(), QStringList{"ΤΑ ΣΗΜΕΙΑ 1, 2 ΚΑΙ 3 ΔΕΝ ΣΧΗΜΑΤΙΖΟΥΝ ΤΡΙΓΩΝΟ"});
     QVERIFY(field(w, 12)->text().isEmpty());
-    QVERIFY(w->isVisible());
+    for (int i = 1; i <= 11; ++i)
+        QCOMPARE(field(w, i)->text(), line[i - 1]);
 }
 
 void GuiShell::tinResultCannotBeTypedInto()
@@ -454,7 +595,7 @@ void GuiShell::tinRecord()
     QApplication::clipboard()->clear();
     QTest::keyClick(field(w, 11), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ\n"
-                                                        "Χ του σημείου 1\t7.50 m\n"
+                                                        "Χ του σημείου 1\t7.5\n"
                                                         "Υ του σημείου 1\t\n"
                                                         "Ζ του σημείου 1\t\n"
                                                         "Χ του σημείου 2\t\n"
@@ -466,7 +607,9 @@ void GuiShell::tinRecord()
                                                         "Χ του σημείου 4\t\n"
                                                         "Υ του σημείου 4\t12,5\n"
                                                         "ζητούμενο Ζ\t\n"));
-    QCOMPARE(field(w, 1)->text(), QString("7.50 m"));
+    // What the window shows: the field left shows the number used, the one
+    // with the focus what is typed in it.
+    QCOMPARE(field(w, 1)->text(), QString("7.5"));
     QCOMPARE(field(w, 11)->text(), QString("12,5"));
     QCOMPARE(QApplication::focusWidget(), field(w, 11));
 }

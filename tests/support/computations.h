@@ -13,14 +13,19 @@
 //   of the program's form that is written the same again (the discrepancies
 //   in single form, the rest in double form); never "inf" or "nan";
 // - it shows only the program's messages, with their titles, and ends in one
-//   of its outcomes: no message and every result written; or, after
-//   ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ once for each bearing between coincident points,
-//   a refusal as the last event: ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ with nothing written, or
-//   ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ (and for the resection ΤΟ ΣΗΜΕΙΟ Μ ΒΡΙΣΚΕΤΑΙ ΠΑΝΩ Η
-//   ΚΟΝΤΑ ΣΤΟΝ ΕΠΙΚΙΝΔΥΝΟ ΚΥΚΛΟ) with the results emptied (what it showed
-//   before, such as the angle at M, stays);
+//   of its outcomes: no message and every result written (a computed angle
+//   as a number); or a refusal as the last event, after which no result of
+//   an earlier run stands: every result field emptied and every computed
+//   angle written by this run, with a number or with its text of no angle
+//   (".....?", "....?"). ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ writes nothing else (no angle is
+//   written back). It, and ΟΙ ΔΙΕΥΘΥΝΣΕΙΣ ΠΡΟΣ ΤΟ Μ ΔΕΝ ΤΕΜΝΟΝΤΑΙ, are decided
+//   on the angles before any bearing is taken; the other refusals
+//   (ΑΔΥΝΑΤΟΣ ΥΠΟΛΟΓΙΣΜΟΣ, ΤΟ ΣΗΜΕΙΟ Μ ΒΡΙΣΚΕΤΑΙ ΠΑΝΩ Η ΚΟΝΤΑ ΣΤΟΝ ΕΠΙΚΙΝΔΥΝΟ
+//   ΚΥΚΛΟ) come after ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ once for each bearing between
+//   coincident points. What the run showed before its refusal (the angle at
+//   M, the angles written back) stays;
 // - every control it did not write keeps its text (typed fields, the other
-//   tabs, the labels' "....?");
+//   tabs, the other tabs' labels);
 // - run again from the same texts, in a fresh window with a record that other
 //   commands used, it writes the same texts and shows the same messages; and
 //   the same when every field holds instead an exact text of the number it
@@ -58,11 +63,14 @@ struct Computation {
     bool intersectionWindow;
     Names inputs;  // in the order the command reads them
     Names outputs; // every control the command may write
-    Names results; // the outputs that a "no solution" refusal empties
+    Names results; // the outputs that a refusal empties
+    Names angles;  // the computed angles' labels, which a refusal leaves with a number of this run
+                   // or with their text of no angle
     Names singles; // the outputs written in single form
     const char* title;
-    std::vector<const char*> refusals; // the messages that end a run without a result
-    const char* silent;                // the refusal that writes nothing (or nullptr)
+    std::vector<const char*> refusals;       // the messages that end a run without a result
+    std::vector<const char*> beforeBearings; // the refusals decided before any bearing
+    const char* anglesRefused;               // the refusal that writes nothing else (or nullptr)
     // The bearings the command takes, as pairs of points; a point is the
     // index of its X in `inputs`, Y following.
     std::vector<std::array<int, 2>> bearings;
@@ -82,8 +90,10 @@ inline const std::array<Computation, 4>& computations()
          {t::Text12},
          {t::Text12},
          {},
+         {},
          says::kTinTitle,
          {says::kNotATriangle, says::kOverflow},
+         {},
          nullptr,
          {},
          {"412345.678", "4523456.789", "123.456", "412375.12", "4523460.25", "124.98", "412360",
@@ -94,9 +104,11 @@ inline const std::array<Computation, 4>& computations()
          {std::begin(c::kForwardInputs), std::end(c::kForwardInputs)},
          {c::LM, c::XM1_B, c::YM1_B, c::XM2_B, c::YM2_B, c::DX_B, c::DY_B},
          {std::begin(c::kForwardResults), std::end(c::kForwardResults)},
+         {c::LM},
          {c::DX_B, c::DY_B},
          says::kForwardTitle,
-         {says::kAngleError, says::kNoSolution},
+         {says::kAngleError, says::kNoSolution, says::kRaysDoNotMeet},
+         {says::kAngleError, says::kRaysDoNotMeet},
          says::kAngleError,
          {{0, 2}},
          {"1000", "1000", "1100", "1050", "50", "60"},
@@ -106,9 +118,11 @@ inline const std::array<Computation, 4>& computations()
          {std::begin(c::kSideInputs), std::end(c::kSideInputs)},
          {c::AA_B, c::BB_B, c::XXM1_B, c::YYM1_B, c::XXM2_B, c::YYM2_B, c::DXX_B, c::DYY_B},
          {std::begin(c::kSideResults), std::end(c::kSideResults)},
+         {},
          {c::DXX_B, c::DYY_B},
          says::kSideTitle,
-         {says::kAngleError, says::kNoSolution},
+         {says::kAngleError, says::kNoSolution, says::kRaysDoNotMeet},
+         {says::kAngleError, says::kRaysDoNotMeet},
          says::kAngleError,
          {{0, 2}},
          {"1000", "1000", "1100", "1050", "", "60", "70"},
@@ -118,9 +132,11 @@ inline const std::array<Computation, 4>& computations()
          {std::begin(c::kResectionInputs), std::end(c::kResectionInputs)},
          {c::AAA_B, c::BBB_B, c::CCC_B, c::LA, c::LB, c::LC, c::XXXM_B, c::YYYM_B},
          {std::begin(c::kResectionResults), std::end(c::kResectionResults)},
+         {c::LA, c::LB, c::LC},
          {},
          says::kResectionTitle,
          {says::kAngleError, says::kNoSolution, says::kDangerCircle},
+         {says::kAngleError},
          says::kAngleError,
          {{0, 4}, {0, 2}, {2, 0}, {2, 4}},
          {"500", "1000", "900", "300", "100", "200", "129.1628", "145.0897", ""},
@@ -145,7 +161,8 @@ namespace detail {
 
 inline bool contains(const Names& names, ControlName name)
 {
-    return std::find(names.begin(), names.end(), name) != names.end();
+    return std::any_of(names.begin(), names.end(),
+                       [&](ControlName n) { return sameText(name.view(), n.c_str()); });
 }
 inline bool contains(const Names& names, std::string_view name)
 {
@@ -156,6 +173,13 @@ inline bool contains(const std::vector<const char*>& texts, std::string_view tex
 {
     return std::any_of(texts.begin(), texts.end(),
                        [&](const char* t) { return sameText(text, t); });
+}
+
+// What a computed angle's label shows while it holds no angle.
+inline std::string_view noAngle(std::string_view label)
+{
+    return sameText(label, veltrix::intersection::controls::LA.c_str()) ? says::kNoAngleAtA
+                                                                        : says::kNoAngle;
 }
 
 // The window of computation k as it opens: the TIN window or the intersection
@@ -196,10 +220,12 @@ inline Places placesOf(const Names& names, const FakeForm& w)
 }
 inline bool in(Places set, std::size_t place) { return (set >> place & 1) != 0; }
 
-// Computation k's outputs, results and outputs in single form in its window.
+// Computation k's outputs, results, computed angles and outputs in single
+// form in its window.
 struct OutputPlaces {
     Places outputs = 0;
     Places results = 0;
+    Places angles = 0;
     Places singles = 0;
 };
 inline const OutputPlaces& outputPlaces(std::size_t k)
@@ -209,7 +235,8 @@ inline const OutputPlaces& outputPlaces(std::size_t k)
         for (std::size_t j = 0; j < places.size(); ++j) {
             const Computation& c = computations()[j];
             const FakeForm& w = openWindow(j);
-            places[j] = {placesOf(c.outputs, w), placesOf(c.results, w), placesOf(c.singles, w)};
+            places[j] = {placesOf(c.outputs, w), placesOf(c.results, w), placesOf(c.angles, w),
+                         placesOf(c.singles, w)};
         }
         return places;
     }();
@@ -296,6 +323,8 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
         if (e.text.empty()) {
             require(in(places.results, e.control), "a command emptied a field that is not a result",
                     [&] { return e.name + context(); });
+        } else if (in(places.angles, e.control) && sameText(e.text, detail::noAngle(e.name))) {
+            // A computed angle that this run has none for.
         } else {
             const bool singleForm = in(places.singles, e.control);
             const auto at = static_cast<std::size_t>(&e - w.events.data());
@@ -322,7 +351,9 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
     // The outcome.
     if (messages.empty()) {
         for (ControlName name : c.outputs)
-            require(wasWritten(name) && !w.current(name).empty(),
+            require(wasWritten(name) && !w.current(name).empty() &&
+                        !(contains(c.angles, name) &&
+                          sameText(w.current(name), detail::noAngle(name.view()))),
                     "no message, yet a result is missing",
                     [&] { return std::string(name.view()) + context(); });
         return;
@@ -333,20 +364,28 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
     for (std::size_t i = 0; i + 1 < messages.size(); ++i)
         require(sameText(messages[i]->name, says::kUndeterminedPoint),
                 "a message before the refusal that is not ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ", context);
-    if (c.silent && sameText(last.name, c.silent)) {
-        require(w.events.size() == 1, "an angle refusal that writes or says something else",
-                context);
-        return;
-    }
-    require(undetermined == detail::coincidentBearings(c, typed, values),
-            "ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ not once for each bearing between coincident points",
-            [&] { return std::to_string(undetermined) + " shown" + context(); });
-    // What the run showed before it refused stays (a number, checked above);
-    // the results are emptied.
+    // No result of an earlier run stands: the results are emptied, and a
+    // computed angle shows this run's (a number, checked above) or none.
     for (ControlName name : c.results)
         require(wasWritten(name) && w.current(name).empty(),
                 "a refusal that leaves a result standing",
                 [&] { return std::string(name.view()) + context(); });
+    for (ControlName name : c.angles)
+        require(wasWritten(name), "a refusal that leaves an earlier computed angle standing",
+                [&] { return std::string(name.view()) + context(); });
+    if (c.anglesRefused && sameText(last.name, c.anglesRefused)) {
+        require(messages.size() == 1, "an angle refusal that says something else", context);
+        for (const auto& e : w.events)
+            require(e.message || in(places.results, e.control) ||
+                        (in(places.angles, e.control) && sameText(e.text, detail::noAngle(e.name))),
+                    "an angle refusal that writes an angle", context);
+        return;
+    }
+    const std::size_t bearingMessages =
+        contains(c.beforeBearings, last.name) ? 0 : detail::coincidentBearings(c, typed, values);
+    require(undetermined == bearingMessages,
+            "ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ not once for each bearing between coincident points",
+            [&] { return std::to_string(undetermined) + " shown" + context(); });
 }
 
 // The three runs of a computation that checkComputation compares: the first,

@@ -86,6 +86,7 @@ struct CaughtMessage {
     QMessageBox::Icon icon;
     QString title;
     QString text;
+    QSize size; // as the box shows
 };
 
 // While it lives, every modal message box that opens is recorded and closed
@@ -99,7 +100,7 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            caught.push_back({box->icon(), box->windowTitle(), box->text()});
+            caught.push_back({box->icon(), box->windowTitle(), box->text(), box->size()});
             QAbstractButton* ok = box->button(QMessageBox::Ok);
             QVERIFY(ok);
             ok->click();

@@ -14,6 +14,12 @@ inline constexpr const char* kNotATriangle = "ΤΑ ΣΗΜΕΙΑ 1, 2 ΚΑΙ 3 Δ
 inline constexpr const char* kOverflow = "ΑΡΙΘΜΗΤΙΚΗ ΥΠΕΡΧΕΙΛΙΣΗ";
 inline constexpr const char* kDangerCircle =
     "ΤΟ ΣΗΜΕΙΟ Μ ΒΡΙΣΚΕΤΑΙ ΠΑΝΩ Η ΚΟΝΤΑ ΣΤΟΝ ΕΠΙΚΙΝΔΥΝΟ ΚΥΚΛΟ";
+inline constexpr const char* kRaysDoNotMeet = "ΟΙ ΔΙΕΥΘΥΝΣΕΙΣ ΠΡΟΣ ΤΟ Μ ΔΕΝ ΤΕΜΝΟΝΤΑΙ";
+
+// What a computed angle's label shows while it holds no angle: LA, and the
+// others.
+inline constexpr const char* kNoAngleAtA = "....?";
+inline constexpr const char* kNoAngle = ".....?";
 
 inline constexpr const char* kTinTitle = "ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ";
 inline constexpr const char* kForwardTitle = "ΥΠΟΛΟΓΙΣΜΟΣ ΕΜΠΡΟΣΘΟΤΟΜΙΑΣ";

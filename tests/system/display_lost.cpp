@@ -17,6 +17,7 @@
 #include "support/pass_fail.h"
 #include "support/x11_input.h"
 #include "support/x11_program.h"
+#include "support/x11_server.h"
 #include "window_geometry.h"
 
 #include <signal.h>
@@ -69,43 +70,6 @@ std::string readFile(const std::string& path)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-struct Server {
-    pid_t pid = -1;
-    std::string display;
-};
-
-// An X server of its own, on a display number that it finds free.
-Server startServer(const char* xvfb)
-{
-    int ready[2];
-    if (pipe(ready) != 0)
-        return {};
-    Server s;
-    s.pid = fork();
-    if (s.pid == 0) {
-        close(ready[0]);
-        const std::string fd = std::to_string(ready[1]);
-        execl(xvfb, xvfb, "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-              "tcp", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(ready[1]);
-    char number[32] = {};
-    std::size_t got = 0;
-    while (got < sizeof number - 1) {
-        const ssize_t n = read(ready[0], number + got, sizeof number - 1 - got);
-        if (n <= 0)
-            break;
-        got += std::size_t(n);
-        if (std::strchr(number, '\n'))
-            break;
-    }
-    close(ready[0]);
-    if (got > 0)
-        s.display = ":" + std::string(number, std::strcspn(number, "\n"));
-    return s;
 }
 
 // What the test does once the start menu is shown, before the server goes.
@@ -162,7 +126,7 @@ void whenTheServerGoes(const char* xvfb, const char* program, const char* name,
                        const Moment& moment)
 {
     std::printf("-- the X server killed %s\n", name);
-    const Server server = startServer(xvfb);
+    x11server::Server server = x11server::start(xvfb);
     if (!check(!server.display.empty(), "an X server starts")) {
         if (server.pid > 0)
             kill(server.pid, SIGKILL);

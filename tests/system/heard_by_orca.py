@@ -350,10 +350,23 @@ def main():
             # The plane z = 1 + x + 2 y, at (0.3, 0.3).
             desktop.type("0", "0", "1", "1", "0", "2", "0", "1", "3", "0.3", "0.3", "",
                          after="Tab")
-            desktop.keys("space")
+            since = desktop.keys("space")
+            log.hear(r"notification ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ\.", r"ζητούμενο Ζ 1\.9\.",
+                     since=since)
+        row("a finished TIN computation heard on its button", tin)
+
+        # A result field: its name and its value, each once, and nothing of
+        # a selection, neither when the focus comes nor when it goes.
+        def tin_result():
             since = desktop.keys("Tab", moves=True)
-            log.hear(r"ζητούμενο Ζ read only text\.", r"1\.9 selected\.", since=since)
-        row("the TIN result spoken whole after Tab", tin)
+            log.hear(r"ζητούμενο Ζ read only text\.", r"1\.9\.", since=since)
+            desktop.keys("Tab", moves=True)
+            said = log.spoken(since)
+            noise = [u for u in said if re.search(r"selected|unselected", u, re.I)]
+            values = [u for u in said if "1.9" in u]
+            if noise or len(values) != 1:
+                raise NotHeard("the value once without selection, not %s" % said)
+        row("the TIN result spoken once, without selection", tin_result)
 
         def leave_tin():
             tab_until(r"ΕΞΟΔΟΣ push button\.")
@@ -374,8 +387,9 @@ def main():
             desktop.keys("shift+Tab", moves=True)
             since = desktop.keys("Return")
             log.hear(r"notification ΥΠΟΛΟΓΙΣΜΟΣ ΠΛΑΓΙΟΤΟΜΙΑΣ\.",
-                     r"Χ του Μ, επίλυση με γωνία β 1000\.93464175358\.", since=since)
-        row("a finished side intersection heard in the chain's last field", side)
+                     r"Χ του Μ, επίλυση με γωνία β 1000\.93464175358; "
+                     r"γωνία α 70\.0000041561584\.", since=since)
+        row("a finished side intersection heard with its completed angle", side)
 
         # A μ that no longer closes the angles written back: the message box
         # is read.
@@ -426,18 +440,30 @@ def main():
         row("the row of tabs reached with Tab, on the open tab",
             lambda: tab_until(r"ΕΜΠΡΟΣΘΟΤΟΜΙΑ page tab\.", most=2))
 
-        def review(values):
+        def review(values, in_order=(), unheard=()):
+            """Flat review finds each of the values, and those in_order one
+            after the other, and none of the unheard."""
             def check():
                 read = " | ".join(flat_review(desktop))
-                missing = [v for v in values if v not in read]
+                missing = [v for v in values + list(in_order) if v not in read]
                 if missing:
                     raise NotHeard("%s among what it read: %s" % (missing, read))
+                at = [read.index(v) for v in in_order]
+                if at != sorted(at):
+                    raise NotHeard("%s in this order in what it read: %s" % (in_order, read))
+                stale = [v for v in unheard if v in read]
+                if stale:
+                    raise NotHeard("no %s, yet it read: %s" % (stale, read))
             return check
 
-        row("flat review of ΕΜΠΡΟΣΘΟΤΟΜΙΑ finds its fields",
-            review(["1028.95964597913", "1086.87874028272", "1028.95954822795",
-                    "1086.87857923367", "0.00009775118", "0.0001610491", "89.9999988896835",
-                    "Α= 1000", "Β= 1100", "Β= 1050", "α= 50", "β= 60", "ΥΠΟΛΟΓΙΣΜΟΣ"]))
+        # The frames' captions where they stand: the solution with α before
+        # the one with β, each caption before its column's values.
+        row("flat review of ΕΜΠΡΟΣΘΟΤΟΜΙΑ finds its fields and captions",
+            review(["1086.87874028272", "1086.87857923367", "0.00009775118", "0.0001610491",
+                    "89.9999988896835", "Χ Α 1000", "Υ Α 1000", "Χ Β 1100", "Υ Β 1050",
+                    "α= 50", "β= 60", "ΥΠΟΛΟΓΙΣΜΟΣ", "ΣΦΑΛΜΑ"],
+                   in_order=["ΑΠΟΤΕΛΕΣΜΑΤΑ", "ΕΠΙΛΥΣΗ ΜΕ ΓΩΝΙΑ α", "ΕΠΙΛΥΣΗ ΜΕ ΓΩΝΙΑ β",
+                             "Χ Μ 1028.95964597913", "Χ Μ 1028.95954822795", "ΔΕΔΟΜΕΝΑ"]))
 
         # The resection, γ empty, from the tab before with Ctrl+PgUp.
         def resection():
@@ -459,11 +485,12 @@ def main():
             log.hear(r"γωνία τριγώνου στο Γ read only text\.", r"62\.5666422909488\.", since=since)
         row("LA, LB and LC after a resection", triangle)
 
-        row("flat review of ΟΠΙΣΘΟΤΟΜΙΑ finds its fields",
-            review(["479.999949731894", "500.000023272271", "62.5666498800543",
-                    "74.8667077779982", "62.5666422909488", "Α= 500", "Α= 1000", "Β= 900",
-                    "Β= 300", "Γ= 100", "Γ= 200", "α= 129.162796031825", "β= 145.089702620712",
-                    "γ= 125.747501245466"]))
+        row("flat review of ΟΠΙΣΘΟΤΟΜΙΑ finds its fields and captions",
+            review(["Χ Μ 479.999949731894", "Υ Μ 500.000023272271", "62.5666498800543",
+                    "74.8667077779982", "62.5666422909488", "Χ Α 500", "Υ Α 1000", "Χ Β 900",
+                    "Υ Β 300", "Χ Γ 100", "Υ Γ 200", "α= 129.162796031825",
+                    "β= 145.089702620712", "γ= 125.747501245466", "ΑΠΟΤΕΛΕΣΜΑΤΑ"],
+                   in_order=["ΔΕΔΟΜΕΝΑ", "Χ Α 500"]))
 
         # Ctrl+Tab and at once Ctrl+PgDn, past the forward intersection's tab,
         # which shows for a moment.
@@ -473,10 +500,17 @@ def main():
             log.settle(since)
         row("the tab's name after Ctrl+Tab and Ctrl+PgDn at once", side_tab)
 
-        row("flat review of ΠΛΑΓΙΟΤΟΜΙΑ finds its fields",
-            review(["1000.93464175358", "1123.13004665618", "1000.93484793668",
-                    "1123.13029461574", "0.0002061831", "0.0002479596", "Α= 1000", "Β= 1100",
-                    "Β= 1050", "α= 70.0000041561584", "β= 69.999996567053", "μ= 61"]))
+        # The run refused with μ = 61 emptied the results: their fields are
+        # read by name, without the earlier run's values, each under its
+        # frame's caption (here the solution with β stands first).
+        row("flat review of ΠΛΑΓΙΟΤΟΜΙΑ finds its fields and captions",
+            review(["Υ του Μ, επίλυση με γωνία β", "Υ του Μ, επίλυση με γωνία α", "σφάλμα ΔΧ",
+                    "σφάλμα ΔΥ", "Χ Α 1000", "Υ Α 1000", "Χ Β 1100", "Υ Β 1050",
+                    "α= 70.0000041561584", "β= 69.999996567053", "μ= 61"],
+                   in_order=["ΑΠΟΤΕΛΕΣΜΑΤΑ", "ΕΠΙΛΥΣΗ ΜΕ ΓΩΝΙΑ β", "ΕΠΙΛΥΣΗ ΜΕ ΓΩΝΙΑ α",
+                             "Χ του Μ, επίλυση με γωνία β", "Χ του Μ, επίλυση με γωνία α",
+                             "ΔΕΔΟΜΕΝΑ"],
+                   unheard=["1000.93464175358", "1123.13004665618", "0.0002061831"]))
 
         # In all that, never a container without a name, nor a line of a
         # sketch, spoken as if it were a control.

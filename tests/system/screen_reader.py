@@ -8,7 +8,9 @@ with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. Through the bus alone, as a screen
 reader would, it opens the intersection window from the start menu, types a
 forward intersection into the first tab, presses its compute button, hears
 that the angle at M changed, and reads it: its name, and its value as its
-text.
+text. Then, on each tab, a computation with its results followed by one that
+is refused: the error box is found and closed, and the tab's results read
+empty, its computed angles show this run's or none.
 
 Exits 0 when all holds, 1 with what did not, and 77 (skipped) when the
 accessibility bus cannot be started here; under CI that is a failure too.
@@ -108,6 +110,63 @@ def text_of(node):
     return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
+def type_into(form, fields):
+    for name, typed in fields:
+        field = wait_for("the field " + name, lambda: find(form, Atspi.Role.TEXT, name))
+        if not Atspi.EditableText.set_text_contents(field, typed):
+            fail("the field %s took no text" % name)
+
+
+def compute(form):
+    press(wait_for("the compute button of the tab",
+                   lambda: find(form, Atspi.Role.PUSH_BUTTON, "ΥΠΟΛΟΓΙΣΜΟΣ")))
+
+
+def error_box(app, message):
+    """The message box that shows the message, among the program's windows
+    on the screen. The bus's cache of the program's windows is dropped first:
+    it can keep a box that has closed."""
+    app.clear_cache()
+    for i in range(app.get_child_count()):
+        w = app.get_child_at_index(i)
+        if w is not None and showing(w) and find(w, Atspi.Role.LABEL, message, shown=False):
+            return w
+    return None
+
+
+def refused_run(app, form, tab, first, second, message, results, angles):
+    """On the tab: `first` typed and computed, its results shown; then
+    `second` typed and computed, refused with `message`; the results read
+    empty and each computed angle as given ("" for a number of this run)."""
+    press(wait_for("the tab " + tab,
+                   lambda: find(form, Atspi.Role.PAGE_TAB, tab, shown=False)))
+    type_into(form, first)
+    compute(form)
+    for name in results:
+        wait_for("the result %s of %s" % (name, tab),
+                 lambda: text_of(find(form, Atspi.Role.TEXT, name)) != "")
+    earlier = {name: text_of(find(form, Atspi.Role.TEXT, name)) for name in angles}
+    type_into(form, second)
+    # The button's action returns once the error box closes: it is not
+    # waited for, the box is closed through the bus.
+    try:
+        compute(form)
+    except GLib.Error:
+        pass
+    box = wait_for("the error box " + message, lambda: error_box(app, message))
+    press(wait_for("the error box's OK", lambda: find(box, Atspi.Role.PUSH_BUTTON, "OK")))
+    wait_for("the error box closed", lambda: error_box(app, message) is None)
+    for name in results:
+        if text_of(find(form, Atspi.Role.TEXT, name)) != "":
+            fail("%s: after a refused run %s reads %r" %
+                 (tab, name, text_of(find(form, Atspi.Role.TEXT, name))))
+    for name, expected in angles.items():
+        now = text_of(find(form, Atspi.Role.TEXT, name))
+        if (expected and now != expected) or (not expected and (now == earlier[name] or "?" in now)):
+            fail("%s: after a refused run %s reads %r (before it %r)" % (tab, name, now, earlier[name]))
+    print(tab, "refused, its results empty")
+
+
 def main():
     runtime = tempfile.mkdtemp(prefix="veltrix-a11y-")
     try:
@@ -184,6 +243,29 @@ def run(runtime):
             if got != expected:
                 fail("the angle at M: %s is %r, not %r" % (what, got, expected))
         print("the angle at M reads", repr(angle.get_name()), repr(text_of(angle)))
+
+        # A refused run on each tab leaves no earlier result standing.
+        Atspi.set_timeout(1000, 15000)
+        refused_run(app, main_form, "ΕΜΠΡΟΣΘΟΤΟΜΙΑ", [("γωνία α", "50"), ("γωνία β", "60")],
+                    [("γωνία α", "120"), ("γωνία β", "90")], "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ",
+                    ["Χ του Μ, επίλυση με γωνία α", "Υ του Μ, επίλυση με γωνία β", "σφάλμα ΔΥ"],
+                    {"γωνία στο Μ": ".....?"})
+        points = [("Χ του Α", "1000"), ("Υ του Α", "1000"), ("Χ του Β", "1100"),
+                  ("Υ του Β", "1050")]
+        refused_run(app, main_form, "ΠΛΑΓΙΟΤΟΜΙΑ",
+                    points + [("γωνία α", ""), ("γωνία μ", "60"), ("γωνία β", "70")],
+                    [("γωνία α", ""), ("γωνία μ", "200"), ("γωνία β", "100")],
+                    "ΟΙ ΔΙΕΥΘΥΝΣΕΙΣ ΠΡΟΣ ΤΟ Μ ΔΕΝ ΤΕΜΝΟΝΤΑΙ",
+                    ["Χ του Μ, επίλυση με γωνία β", "Υ του Μ, επίλυση με γωνία α", "σφάλμα ΔΧ"],
+                    {})
+        refused_run(app, main_form, "ΟΠΙΣΘΟΤΟΜΙΑ",
+                    [("Χ του Α", "500"), ("Υ του Α", "1000"), ("Χ του Β", "900"),
+                     ("Υ του Β", "300"), ("Χ του Γ", "100"), ("Υ του Γ", "200"),
+                     ("γωνία α", "129.1628"), ("γωνία β", "145.0897"), ("γωνία γ", "")],
+                    [("γωνία α", "100"), ("γωνία β", "150"), ("γωνία γ", "160")],
+                    "ΣΦΑΛΜΑ ΣΤΙΣ ΓΩΝΙΕΣ", ["Χ του Μ", "Υ του Μ"],
+                    {"γωνία τριγώνου στο Α": "....?", "γωνία τριγώνου στο Β": ".....?",
+                     "γωνία τριγώνου στο Γ": ".....?"})
         return 0
     finally:
         program.terminate()

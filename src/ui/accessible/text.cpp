@@ -50,6 +50,10 @@ public:
     {
         if (t == QAccessible::Value && !field()->text().isEmpty())
             return field()->text();
+        // The tooltip of a field shown cut holds its text, which the value
+        // gives already: it is no description.
+        if (t == QAccessible::Description)
+            return field()->accessibleDescription();
         return QAccessibleWidget::text(t);
     }
 

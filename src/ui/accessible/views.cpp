@@ -3,6 +3,7 @@
 
 #include "ui/accessible/views.h"
 
+#include "ui/accessible/part.h"
 #include "ui/accessible/tabs.h"
 #include "ui/accessible/text.h"
 #include "ui/widgets/field_edit.h"
@@ -16,38 +17,95 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QList>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 
 namespace veltrix::ui {
 namespace {
 
+// The caption of a frame, which flat review and a screen reader's reading
+// of the window meet as a caption where it stands, before the frame's
+// controls. (The frame's name is the caption too, but a screen reader reads
+// a container's name only when the focus comes into it.)
+class AccessibleFrameCaption final : public AccessiblePart {
+public:
+    explicit AccessibleFrameCaption(QGroupBox* frame) : AccessiblePart(frame) {}
+
+    bool isValid() const override { return owner(); }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && frame() ? frame()->title() : QString();
+    }
+    QRect rect() const override
+    {
+        if (!frame())
+            return {};
+        QStyleOptionGroupBox option;
+        option.initFrom(frame());
+        option.text = frame()->title();
+        option.lineWidth = 1;
+        option.textAlignment = frame()->alignment();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect r = frame()->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, frame());
+        return QRect(frame()->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !frame() || !frame()->isVisible();
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QGroupBox* frame() const { return static_cast<QGroupBox*>(owner()); }
+};
+
 // A container whose children, for a screen reader, are the controls that it
-// shows, in the order in which they were made.
+// shows, in the order in which they were made; a frame's caption comes first.
 class AccessibleContainer final : public QAccessibleWidget {
 public:
     AccessibleContainer(QWidget* container, QAccessible::Role role)
         : QAccessibleWidget(container, role)
     {
+        if (auto* frame = qobject_cast<QGroupBox*>(container); frame && !frame->title().isEmpty())
+            caption_ = QAccessible::registerAccessibleInterface(new AccessibleFrameCaption(frame));
+    }
+    ~AccessibleContainer() override
+    {
+        if (caption_)
+            QAccessible::deleteAccessibleInterface(caption_);
     }
 
-    int childCount() const override { return int(presented().size()); }
+    int childCount() const override { return captions() + int(presented().size()); }
 
     QAccessibleInterface* child(int index) const override
     {
+        if (index < captions())
+            return index < 0 ? nullptr : QAccessible::accessibleInterface(caption_);
         const QList<QWidget*> children = presented();
-        if (index < 0 || index >= children.size())
+        index -= captions();
+        if (index >= children.size())
             return nullptr;
         return QAccessible::queryAccessibleInterface(children.at(index));
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
+        if (caption_ && child == QAccessible::accessibleInterface(caption_))
+            return 0;
         if (!child || !child->object() || !child->object()->isWidgetType())
             return -1;
-        return int(presented().indexOf(static_cast<QWidget*>(child->object())));
+        const int at = int(presented().indexOf(static_cast<QWidget*>(child->object())));
+        return at < 0 ? -1 : captions() + at;
     }
 
 private:
+    int captions() const { return caption_ ? 1 : 0; }
+
     QList<QWidget*> presented() const
     {
         QList<QWidget*> children;
@@ -65,6 +123,8 @@ private:
         }
         return children;
     }
+
+    QAccessible::Id caption_ = 0;
 };
 
 template <class Widget>
@@ -105,10 +165,17 @@ void installViews()
     Q_UNUSED(installed);
 }
 
+namespace {
+constexpr const char* kLeftOut = "veltrixLeftOutOfScreenReaders";
+}
+
 bool presentedToScreenReaders(const QWidget* widget)
 {
-    return !widget->isHidden() && !qobject_cast<const LineWidget*>(widget);
+    return !widget->isHidden() && !qobject_cast<const LineWidget*>(widget) &&
+           !widget->property(kLeftOut).toBool();
 }
+
+void leaveOutOfScreenReaders(QWidget* widget) { widget->setProperty(kLeftOut, true); }
 
 void renewForScreenReaders(QWidget* widget)
 {

@@ -19,8 +19,13 @@ namespace veltrix::ui {
 void installViews();
 
 // Whether a screen reader meets the widget among the controls of its
-// container: it is not hidden and it is no decoration.
+// container: it is not hidden, it is no decoration, and it is not left out.
 bool presentedToScreenReaders(const QWidget* widget);
+
+// Leaves a widget out of what a screen reader meets of its container: one
+// whose text another control gives (a coordinate letter, which the caption
+// beside it carries).
+void leaveOutOfScreenReaders(QWidget* widget);
 
 // Gives a widget about to be shown, and every control in it, to screen readers
 // as new objects. The toolkit tells a screen reader that a control starts to

@@ -20,7 +20,11 @@ namespace veltrix::ui {
 
 enum class Kind {
     Label,       // a caption; left-aligned unless its look says otherwise
+    Letter,      // a coordinate letter raised above its field, which the caption after it in
+                 // the table completes ("Χ" over "Α=": X with subscript A); a screen reader
+                 // meets the two as one caption, "Χ Α"
     ResultLabel, // a label that a command writes a value into (ui/widgets/result_label.h)
+    Picture,     // a picture box, a Tab stop (ui/widgets/picture.h)
     Field,       // an editable single-line text field, text aligned right
     ResultField, // a read-only field whose text can still be selected and copied
     Button,      // a push button whose caption wraps within its face
@@ -48,10 +52,21 @@ struct Line {
 };
 
 // The named controls of one window. The window takes the default look's
-// font, and every control its own look's.
+// font, and every control its own look's. A window laid out for a client area
+// larger than its screen's available area is built scaled down to fit
+// (ui/layout/screen_fit.h): every position, size, font and line of its
+// tables, and the sizes the window gives through scaled().
 class Controls {
 public:
-    explicit Controls(QWidget* window);
+    // A window that is laid out for that client area; without one, at its
+    // own scale.
+    explicit Controls(QWidget* window, QSize clientArea = {});
+
+    // The window's scale, and the layout's pixels at that scale.
+    double scale() const { return scale_; }
+    QRect scaled(const QRect& r) const;
+    QSize scaled(const QSize& s) const;
+    QPoint scaled(const QPoint& p) const;
 
     void add(std::span<const Control> table);
     void add(std::span<const Line> table);
@@ -72,6 +87,7 @@ private:
     void remember(ControlName name, QWidget* widget);
 
     QWidget* window_;
+    double scale_ = 1;
     std::map<std::string_view, QWidget*> byName_;
 };
 

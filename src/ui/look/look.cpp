@@ -5,14 +5,16 @@
 
 #include "ui/look/made_once.h"
 
+#include <utility>
+
 namespace veltrix::ui {
 
-QFont font(const Look& look)
+QFont font(const Look& look, double scale)
 {
-    static MadeOnce<const Look*, QFont> made;
-    return made.get(&look, [&look] {
+    static MadeOnce<std::pair<const Look*, double>, QFont> made;
+    return made.get({&look, scale}, [&look, scale] {
         QFont f(QString::fromLatin1(look.family));
-        f.setPointSizeF(look.points);
+        f.setPointSizeF(look.points * scale);
         f.setBold(look.bold);
         f.setUnderline(look.underline);
         f.setItalic(false);

@@ -48,9 +48,10 @@ struct Look {
 
 inline const Look kDefaultLook{};
 
-// The font of a look, made once and shared by every control of that look.
-// All its properties are its own: set on a control, it keeps the desktop
-// theme's font away from it.
-QFont font(const Look& look);
+// The font of a look, made once and shared by every control of that look,
+// at a window's scale (below 1 where the window is scaled down to fit its
+// screen). All its properties are its own: set on a control, it keeps the
+// desktop theme's font away from it.
+QFont font(const Look& look, double scale = 1);
 
 } // namespace veltrix::ui

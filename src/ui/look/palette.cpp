@@ -94,6 +94,12 @@ double contrast(const QColor& a, const QColor& b)
 
 } // namespace
 
+QColor mostContrasting(const QColor& background)
+{
+    return contrast(Qt::white, background) > contrast(Qt::black, background) ? QColor(Qt::white)
+                                                                             : QColor(Qt::black);
+}
+
 QColor readableOn(const QColor& given, const QColor& background, double ratio)
 {
     const bool dark = contrast(Qt::white, background) > contrast(Qt::black, background);

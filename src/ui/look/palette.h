@@ -33,6 +33,9 @@ QColor readableOn(const QColor& given, const QColor& background, double ratio);
 inline constexpr double kTextContrast = 4.5;
 inline constexpr double kLineContrast = 3;
 
+// Black or white, whichever stands out more from the colour.
+QColor mostContrasting(const QColor& background);
+
 // A container whose face the style draws (the pane of a tab control) rather
 // than filling it with its palette's window colour.
 class PaintedPane {

@@ -3,9 +3,22 @@
 
 #include "ui/widgets/field_edit.h"
 
+#include "ui/look/focus_mark.h"
+#include "ui/look/palette.h"
+#include "ui/look/text_fit.h"
+#include "ui/native/clipboard.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 #include <algorithm>
@@ -188,10 +201,169 @@ bool isKeypadDecimal(Qt::KeyboardModifiers modifiers, const QString& text)
     return std::all_of(text.begin(), text.end(), isDecimalSeparator);
 }
 
-FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent)
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent), own_(font()), least_(kLeastPoints)
 {
     setMaxLength(kFieldCapacity);
     setValidator(new KeptText(this));
+    connect(this, &QLineEdit::textChanged, this, &FieldEdit::fit);
+}
+
+void FieldEdit::setOwnFont(const QFont& font, double leastPoints)
+{
+    own_ = font;
+    least_ = leastPoints;
+    setFont(font);
+    fit();
+}
+
+QString FieldEdit::shownText() const { return cut_.isEmpty() ? text() : cut_; }
+
+// The font and the text shown for the text as it is now, with or without the
+// focus; the whole text in the tooltip while it is shown cut.
+void FieldEdit::fit()
+{
+    const QString whole = text();
+    const int room = textRoom(this);
+    const FittedText shown = fitText(own_, whole, room, least_);
+    QFont f = shown.font;
+    QString cut = shown.cut ? shown.shown : QString();
+    if (hasFocus()) {
+        f = isReadOnly() ? fittingFont(own_, whole, room, least_) : own_;
+        cut.clear();
+    }
+    if (f != font())
+        setFont(f);
+    if (cut != cut_) {
+        cut_ = cut;
+        update();
+    }
+    const QString tip = shown.cut ? whole : QString();
+    if (toolTip() != tip)
+        setToolTip(tip);
+}
+
+void FieldEdit::focusInEvent(QFocusEvent* event)
+{
+    // Reached with the keyboard, the toolkit selects the whole text with the
+    // cursor at its end, and scrolls a long text to its end. Here the cursor
+    // goes to its start instead, where the digits that matter most stand; an
+    // input field has its text selected all the same, ready to be typed
+    // over, and a read-only field nothing: there is nothing to type over.
+    const Qt::FocusReason reason = event->reason();
+    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason;
+    if (byKeyboard) {
+        QFocusEvent other(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&other);
+    } else {
+        QLineEdit::focusInEvent(event);
+    }
+    fit();
+    if (byKeyboard) {
+        const int length = int(text().size());
+        if (isReadOnly() || hasSelectedText())
+            setCursorPosition(0);
+        else
+            setSelection(length, -length);
+    }
+}
+
+void FieldEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    fit();
+}
+
+void FieldEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    fit();
+}
+
+void FieldEdit::paintEvent(QPaintEvent* event)
+{
+    if (hasFocus()) {
+        QLineEdit::paintEvent(event);
+        QPainter p(this);
+        drawFocusMark(p, rect(), backgroundBehind(this));
+        return;
+    }
+    if (cut_.isEmpty()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // The cut text where the field would draw a text of its width: the
+    // panel, then the text, right-aligned and centred in height as the field
+    // lays out its own.
+    QPainter p(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    const QRect r = style()
+                        ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                        .marginsRemoved(textMargins());
+    p.setClipRect(r);
+    const QFontMetrics metrics(font());
+    const int height = std::max(metrics.boundingRect(cut_).height(), metrics.height());
+    const int top = r.y() + (r.height() - height + 1) / 2;
+    const int margin = 2; // the field's own, at either side of its text
+    const int used = qRound(QFontMetricsF(font()).horizontalAdvance(cut_)) + 1;
+    const int left = r.x() + margin + (r.width() - 2 * margin) - used - 1;
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(QPointF(left, top + metrics.ascent()), cut_);
+}
+
+void FieldEdit::pasteFrom(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    insert(native::clipboardText(mode, kFieldCapacity, kClipboardWait));
+}
+
+void FieldEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection, as the toolkit would, but
+    // through pasteFrom.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (rect().contains(event->position().toPoint()) && !isReadOnly()) {
+            deselect();
+            pasteFrom(QClipboard::Selection);
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void FieldEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The toolkit's own menu asks the clipboard whether it holds text before
+    // it opens, and waits for its owner as long as a paste does; this one,
+    // with the same entries, asks nothing: its Paste is there whenever the
+    // field takes text.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool editable = !isReadOnly();
+    const auto add = [&](const char* caption, QKeySequence::StandardKey key, bool enabled,
+                         auto act) {
+        QString text = QCoreApplication::translate("QLineEdit", caption);
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        if (!shortcut.isEmpty())
+            text += u'\t' + shortcut;
+        QAction* action = menu->addAction(text);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, act);
+    };
+    add("&Undo", QKeySequence::Undo, editable && isUndoAvailable(), &QLineEdit::undo);
+    add("&Redo", QKeySequence::Redo, editable && isRedoAvailable(), &QLineEdit::redo);
+    menu->addSeparator();
+    add("Cu&t", QKeySequence::Cut, editable && hasSelectedText(), &QLineEdit::cut);
+    add("&Copy", QKeySequence::Copy, hasSelectedText(), &QLineEdit::copy);
+    add("&Paste", QKeySequence::Paste, editable, [this] { pasteFrom(QClipboard::Clipboard); });
+    add("Delete", QKeySequence::UnknownKey, editable && hasSelectedText(), &QLineEdit::del);
+    menu->addSeparator();
+    add("Select All", QKeySequence::SelectAll, !text().isEmpty(), &QLineEdit::selectAll);
+    menu->popup(event->globalPos());
 }
 
 QRect FieldEdit::characterRect(int offset) const
@@ -210,6 +382,11 @@ QRect FieldEdit::characterRect(int offset) const
 
 void FieldEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     // "." is the only decimal point the fields read; the keypad's decimal
     // key types it whatever the layout gives.
     if (isKeypadDecimal(event->modifiers(), event->text())) {

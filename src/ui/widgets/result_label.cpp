@@ -3,15 +3,17 @@
 
 #include "ui/widgets/result_label.h"
 
+#include "ui/look/palette.h"
+
 #include <QAccessible>
+#include <QPainter>
 
 namespace veltrix::ui {
 
 ResultLabel::ResultLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
 {
     setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // A Tab stop as well, so that the keyboard reaches the value; the focus
-    // shows nothing on it.
+    // A Tab stop as well, so that the keyboard reaches the value.
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -23,6 +25,27 @@ void ResultLabel::setValue(const QString& value)
         return;
     QAccessibleTextUpdateEvent updated(this, 0, old, value);
     QAccessible::updateAccessibility(&updated);
+}
+
+} // namespace veltrix::ui
+
+namespace veltrix::ui {
+
+// With the focus, the value stands out as a whole: its text's colour and its
+// background's change places, which stand out from each other as far as any
+// text does from its background.
+void ResultLabel::paintEvent(QPaintEvent* event)
+{
+    if (!hasFocus()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    const QColor text = palette().color(QPalette::WindowText);
+    p.fillRect(rect(), text);
+    p.setPen(backgroundBehind(this));
+    p.setFont(font());
+    p.drawText(contentsRect(), int(alignment()), this->text());
 }
 
 } // namespace veltrix::ui

@@ -3,7 +3,8 @@
 
 // A label that a command writes a result into (a computed angle): it looks
 // like any other label, but its text can be selected with the mouse and
-// copied, the Tab key stops on it, and a screen reader reads it with its
+// copied, the Tab key stops on it (and with the focus it is drawn in its
+// background's colour on its text's), and a screen reader reads it with its
 // meaning and its value.
 #pragma once
 
@@ -20,6 +21,9 @@ public:
     // (what the value means) stays; the value is its accessible value and its
     // accessible text.
     void setValue(const QString& value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace veltrix::ui

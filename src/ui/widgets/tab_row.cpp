@@ -3,7 +3,11 @@
 
 #include "ui/widgets/tab_row.h"
 
+#include "ui/look/focus_mark.h"
+#include "ui/look/palette.h"
+
 #include <QAccessible>
+#include <QPainter>
 
 namespace veltrix::ui {
 
@@ -23,6 +27,16 @@ void TabRow::tellSelection(int index)
     QAccessibleEvent left(this, QAccessible::SelectionRemove);
     left.setChild(before);
     QAccessible::updateAccessibility(&left);
+}
+
+void TabRow::paintEvent(QPaintEvent* event)
+{
+    QTabBar::paintEvent(event);
+    if (!hasFocus() || currentIndex() < 0)
+        return;
+    // On the open tab, inside its edges.
+    QPainter p(this);
+    drawFocusMark(p, tabRect(currentIndex()).adjusted(2, 2, -2, 0), backgroundBehind(this));
 }
 
 void TabRow::focusInEvent(QFocusEvent* event)

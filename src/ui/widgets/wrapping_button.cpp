@@ -3,6 +3,7 @@
 
 #include "ui/widgets/wrapping_button.h"
 
+#include "ui/look/focus_mark.h"
 #include "ui/look/palette.h"
 
 #include <QStyleOptionButton>
@@ -25,6 +26,8 @@ void WrappingButton::paintEvent(QPaintEvent*)
                     style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     p.setPen(palette().color(QPalette::ButtonText));
     p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, caption);
+    if (hasFocus())
+        drawFocusMark(p, rect(), backgroundBehind(this));
 }
 
 } // namespace veltrix::ui
