@@ -282,14 +282,10 @@ inline std::size_t coincidentBearings(const Computation& c, const std::vector<st
 } // namespace detail
 
 // Checks one run of computation c, typed as `typed`, in a window that held
-// `before` when the command started and `w` after it. A text that an earlier
-// run, `checked`, wrote into the same control at the same place among its
-// events has been found a number text of the program's form (a property of
-// the text alone), and is not checked again; `values`, where given, are the
-// numbers that the typed texts read as.
+// `before` when the command started and `w` after it; `values`, where given,
+// are the numbers that the typed texts read as.
 inline void checkRun(const Computation& c, const std::vector<std::string>& typed,
                      const FakeForm::Controls& before, const FakeForm& w,
-                     const FakeForm::Events* checked = nullptr,
                      const std::vector<double>* values = nullptr)
 {
     using detail::contains;
@@ -327,9 +323,7 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
             // A computed angle that this run has none for.
         } else {
             const bool singleForm = in(places.singles, e.control);
-            const auto at = static_cast<std::size_t>(&e - w.events.data());
-            if (!checked || at >= checked->size() || (*checked)[at] != e)
-                requireNumberText(e.text, singleForm, [&] { return e.name + context(); });
+            requireNumberText(e.text, singleForm, [&] { return e.name + context(); });
             if (singleForm)
                 require(e.text[0] != '-', "a discrepancy is negative",
                         [&] { return e.name + context(); });
@@ -482,42 +476,40 @@ inline const FakeForm& runIn(std::size_t k, Typing& typing, Run run,
     return w;
 }
 
-// The run, and checks it (the texts that the run `checked` wrote as they
-// are: checkRun).
-inline const FakeForm& checkedRun(std::size_t k, Typing& typing, Run run,
-                                  veltrix::intersection::State& s,
-                                  const FakeForm::Events* checked = nullptr)
-{
-    const FakeForm& w = runIn(k, typing, run, s);
-    const bool exact = run == Run::Retyped;
-    checkRun(computations()[k], (exact ? typing.exact() : typing.typed())[k],
-             typing.window(k, exact).controls(), w, checked, exact ? nullptr : &typing.values()[k]);
-    return w;
-}
-
 // Every invariant of computation k on the texts: the run itself, again with
 // `used` (a record that other commands used and that this run leaves used in
 // its turn), and again with every field holding an exact text of the number it
 // reads as.
+//
+// Every invariant of checkRun is one of the texts typed, the window before
+// the run and the run's events (a command changes the window only by writing
+// a control, which is an event), but that the command asks for no control the
+// window does not have. Run again, the texts and the window are the first
+// run's; retyped, the window differs in the typed fields alone, and of the
+// texts checkRun reads only the numbers of the bearings' points, to tell
+// which coincide. So a rerun that asks for no control the window does not
+// have and gives the first run's events (and retyped, the same coincident
+// points where it refuses) keeps every invariant that the first run kept, and
+// is held to that.
 inline void checkComputation(std::size_t k, Typing& typing, veltrix::intersection::State& used)
 {
     const Computation& c = computations()[k];
     const Texts& texts = typing.typed();
     veltrix::intersection::State fresh;
-    const auto& first = checkedRun(k, typing, Run::First, fresh).events;
+    const FakeForm& run = runIn(k, typing, Run::First, fresh);
+    checkRun(c, texts[k], typing.window(k, false).controls(), run, &typing.values()[k]);
+    const auto& first = run.events;
 
-    // Again, in the same window with the same texts. Every invariant of
-    // checkRun is one of the texts, the window before the run and the run's
-    // events (a command changes the window only by writing a control, an
-    // event), but that the command asks for no control the window does not
-    // have: a rerun that asks for none and gives the same events keeps every
-    // invariant that the first run kept.
+    const auto noOtherControl = [&](const FakeForm& rerun, const char* which) {
+        require(rerun.unknownControls().empty(),
+                "a command used a control the window does not have", [&] {
+                    return quoted(rerun.unknownControls().front()) + "\n    in the " +
+                           detail::describe(c, texts[k]) + " (" + which + ")";
+                });
+    };
+
     const FakeForm& rerun = runIn(k, typing, Run::Again, used);
-    require(rerun.unknownControls().empty(), "a command used a control the window does not have",
-            [&] {
-                return quoted(rerun.unknownControls().front()) + "\n    in the " +
-                       detail::describe(c, texts[k]) + " (again)";
-            });
+    noOtherControl(rerun, "run again");
     const auto& again = rerun.events;
     require(again == first, "the same texts give another run", [&] {
         return "\n    in the " + detail::describe(c, texts[k]) +
@@ -525,13 +517,20 @@ inline void checkComputation(std::size_t k, Typing& typing, veltrix::intersectio
     });
 
     veltrix::intersection::State other;
-    const auto& retyped = checkedRun(k, typing, Run::Retyped, other, &first).events;
-    require(retyped == first, "texts that read as the same numbers give another run", [&] {
+    const FakeForm& exactRun = runIn(k, typing, Run::Retyped, other);
+    noOtherControl(exactRun, "retyped");
+    const auto& retyped = exactRun.events;
+    const auto differs = [&] {
         return "\n    typed: " + detail::describe(c, texts[k]) +
                "\n    exact: " + detail::describe(c, typing.exact()[k]) +
                "\n    first:" + detail::describe(first) +
                "\n    exact:" + detail::describe(retyped);
-    });
+    };
+    require(retyped == first, "texts that read as the same numbers give another run", differs);
+    if (!retyped.empty() && retyped.back().message)
+        require(detail::coincidentBearings(c, typing.exact()[k]) ==
+                    detail::coincidentBearings(c, texts[k], &typing.values()[k]),
+                "texts that read as the same numbers make other points coincide", differs);
 }
 inline void checkComputation(std::size_t k, const Texts& texts, veltrix::intersection::State& used)
 {
