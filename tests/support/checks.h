@@ -49,7 +49,8 @@ inline std::string quoted(std::string_view text)
 }
 
 // A double with 17 significant digits, as printf's "%.17g" writes it, into
-// `out` (its storage serves again: the fuzz target writes every field so).
+// `out` (whose storage serves again: the fuzz target writes the exact text
+// of every field so, for every input).
 inline void show(std::string& out, double v)
 {
     char buf[64];

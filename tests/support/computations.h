@@ -29,7 +29,15 @@
 // - run again from the same texts, in a fresh window with a record that other
 //   commands used, it writes the same texts and shows the same messages; and
 //   the same when every field holds instead an exact text of the number it
-//   reads as (the commands see the fields only through the reading rule).
+//   reads as (the commands see the fields only through the reading rule),
+//   whose points coincide where the typed ones do.
+//
+// The fuzz target makes a dozen runs an input, thousands of inputs a second
+// under the sanitizers, so the checks are kept cheap: the windows are typed
+// once an input and copied for each run, controls are found by their places
+// in the window, texts are compared by hand (the fuzzer watches the C
+// library's comparisons), and the reruns are held to what distinguishes them
+// (checkComputation).
 #pragma once
 
 #include "core/numtext.h"

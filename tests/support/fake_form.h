@@ -186,7 +186,7 @@ public:
         const Control* c = find(control);
         return c && written_[static_cast<std::size_t>(c - controls_.data())];
     }
-    bool written(std::size_t index) const { return written_[index]; }
+    bool written(std::size_t place) const { return written_[place]; }
 
     // The messages shown, in order.
     std::vector<Message> messages() const
@@ -216,14 +216,14 @@ public:
     static constexpr std::size_t kMaxControls = 64;
 
 private:
-    // The controls are found through a table of kSlots slots by a hash of
-    // the name, open addressing: the fuzzers look up controls a few hundred
+    // A control is found in a table of kSlots slots by a hash of its name
+    // (open addressing): the fuzz targets look up controls a few hundred
     // times an input. A command names its controls by the same constants as
     // the window's table, but each translation unit may hold its own copy of
-    // the texts (so under AddressSanitizer), so the names are compared by
-    // their characters when their addresses differ; both by hand, as a
-    // library comparison in a fuzz target would be taken for one of the
-    // core's.
+    // their texts (AddressSanitizer keeps them apart), so names whose
+    // addresses differ are compared by their characters. Hash and comparison
+    // are written out: in a fuzz target the fuzzer watches the C library's
+    // comparisons, and would take these for the core's.
     static constexpr std::size_t kSlots = 2 * kMaxControls;
 
     static std::size_t slotOf(const char* name)
@@ -265,8 +265,8 @@ private:
     }
 
     Controls controls_;
-    std::array<std::uint8_t, kSlots> slots_{}; // 1 + the index of a control, or 0: free
-    std::array<bool, kMaxControls> written_{}; // by the index of the control
+    std::array<std::uint8_t, kSlots> slots_{}; // 1 + a control's place, or 0: free
+    std::array<bool, kMaxControls> written_{}; // by the control's place
     mutable std::vector<std::string> unknown_;
 };
 
