@@ -3,8 +3,10 @@
 
 #include "shell/platform.h"
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -45,6 +47,30 @@ std::vector<std::string_view> platformNames(std::string_view list)
     return names;
 }
 
+// The platforms that draw on this system's desktop, as QT_QPA_PLATFORM names
+// them, and why another is ignored.
+#ifdef _WIN32
+constexpr std::string_view kDesktopPlatforms[] = {"windows"};
+constexpr const char* kOnTheDesktop = "the program runs on the desktop (windows)";
+#else
+constexpr std::string_view kDesktopPlatforms[] = {"xcb", "wayland", "wayland-egl"};
+constexpr const char* kOnTheDesktop = "the program runs on the desktop (xcb, wayland, wayland-egl)";
+#endif
+
+// The environment variables, set and removed as the C library sees them.
+#ifndef _WIN32 // (set there only for D-Bus)
+void setVariable(const char* name, const char* value) { setenv(name, value, 1); }
+#endif
+
+void unsetVariable(const char* name)
+{
+#ifdef _WIN32
+    _putenv_s(name, ""); // an empty value removes the variable there
+#else
+    unsetenv(name);
+#endif
+}
+
 } // namespace
 
 Desktop desktopOfThisProcess()
@@ -61,8 +87,9 @@ bool isDesktopPlatform(const Desktop& desktop)
     const bool offscreen = same(desktop.testPlatform, "offscreen");
     const std::vector<std::string_view> names = platformNames(desktop.qtQpaPlatform);
     return !names.empty() && std::all_of(names.begin(), names.end(), [&](std::string_view name) {
-        return isPlatform(name, "xcb") || isPlatform(name, "wayland") ||
-               isPlatform(name, "wayland-egl") || (offscreen && isPlatform(name, "offscreen"));
+        return std::any_of(std::begin(kDesktopPlatforms), std::end(kDesktopPlatforms),
+                           [&](std::string_view wanted) { return isPlatform(name, wanted); }) ||
+               (offscreen && isPlatform(name, "offscreen"));
     });
 }
 
@@ -79,10 +106,8 @@ void keepToTheDesktop()
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (given(platform) && !isDesktopPlatform(desktopOfThisProcess())) {
         std::fprintf(stderr, "%s\n",
-                     ignoredLine("QT_QPA_PLATFORM", platform,
-                                 "the program runs on the desktop (xcb, wayland, wayland-egl)")
-                         .c_str());
-        unsetenv("QT_QPA_PLATFORM");
+                     ignoredLine("QT_QPA_PLATFORM", platform, kOnTheDesktop).c_str());
+        unsetVariable("QT_QPA_PLATFORM");
     }
     const char* generic = std::getenv("QT_QPA_GENERIC_PLUGINS");
     if (given(generic)) {
@@ -90,7 +115,7 @@ void keepToTheDesktop()
                      ignoredLine("QT_QPA_GENERIC_PLUGINS", generic,
                                  "the desktop gives the program its input")
                          .c_str());
-        unsetenv("QT_QPA_GENERIC_PLUGINS");
+        unsetVariable("QT_QPA_GENERIC_PLUGINS");
     }
 }
 
@@ -100,23 +125,33 @@ bool sessionBusGiven(const char* address, const char* runtimeDir)
         return true;
     if (!given(runtimeDir))
         return false;
+#ifdef _WIN32
+    return false; // a bus is found by its address alone there
+#else
     struct stat bus {};
     const std::string path = std::string(runtimeDir) + "/bus";
     return lstat(path.c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode) && bus.st_uid == getuid();
+#endif
 }
 
 void startNoSessionBus()
 {
+#ifndef _WIN32 // where the toolkit is built without D-Bus, nothing would start one
     if (sessionBusGiven(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR")))
         return;
     // An address of no transport: libdbus fails to connect at once, and
     // starts nothing.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    setVariable("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
 }
 
 std::vector<std::string> toolkitArguments(int argc, const char* const* argv, const Desktop& desktop)
 {
     std::vector<std::string> arguments{argc > 0 && given(argv[0]) ? argv[0] : "veltrix"};
+#ifdef _WIN32
+    // One desktop there, and one platform for it.
+    return arguments;
+#endif
     const bool wayland =
         given(desktop.waylandDisplay) ||
         (given(desktop.sessionType) && std::strcmp(desktop.sessionType, "wayland") == 0);
@@ -148,6 +183,10 @@ bool onlyDisplayPlatforms(const char* list)
 
 const char* missingDisplay(const Desktop& desktop)
 {
+#ifdef _WIN32
+    // The program is started on its desktop there, and no variable names it.
+    return nullptr;
+#endif
     if (given(desktop.display) || given(desktop.waylandDisplay))
         return nullptr;
     if (given(desktop.qtQpaPlatform) && !onlyDisplayPlatforms(desktop.qtQpaPlatform))

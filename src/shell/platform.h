@@ -27,7 +27,8 @@ struct Desktop {
 Desktop desktopOfThisProcess();
 
 // Whether the toolkit may take QT_QPA_PLATFORM as it is: a platform that
-// draws on the user's desktop, xcb, wayland or wayland-egl, or a list of them
+// draws on the user's desktop, xcb, wayland or wayland-egl (on Windows:
+// windows), or a list of them
 // separated by ';' (the toolkit tries them in turn; it reads names in any
 // case and skips empty ones); offscreen as well where VELTRIX_TEST_PLATFORM
 // is "offscreen". Any other platform shows the windows somewhere else (vnc
@@ -59,6 +60,7 @@ bool sessionBusGiven(const char* address, const char* runtimeDir);
 // first asks for it (dbus-launch, whose dbus-daemon outlives the program):
 // the program goes without a session bus then, and without the
 // accessibility bus that is found through it. Called first thing in main.
+// (On Windows, where the toolkit has no D-Bus, it does nothing.)
 void startNoSessionBus();
 
 // The arguments the toolkit is started with. The program takes no command
@@ -67,14 +69,16 @@ void startNoSessionBus();
 // opens a port. On a Wayland session that also offers X11 the program asks
 // for X11 first, since the window rules (centred windows, no taskbar entry,
 // no title text) need it; a desktop platform that the user chose in
-// QT_QPA_PLATFORM stays theirs, and any other is as if unset.
+// QT_QPA_PLATFORM stays theirs, and any other is as if unset. (On Windows
+// there is one desktop, and the program's name is all.)
 std::vector<std::string> toolkitArguments(int argc, const char* const* argv,
                                           const Desktop& desktop);
 
 // The one line that the program prints, and ends with, where it has no
 // display to open a window on: neither an X server (DISPLAY) nor a Wayland
 // compositor (WAYLAND_DISPLAY), and no other platform chosen in
-// QT_QPA_PLATFORM. The toolkit itself would abort. Null where there is one.
+// QT_QPA_PLATFORM. The toolkit itself would abort. Null where there is one,
+// and always on Windows, where a program starts on its user's desktop.
 const char* missingDisplay(const Desktop& desktop);
 
 } // namespace veltrix::shell

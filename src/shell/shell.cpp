@@ -97,11 +97,24 @@ void Shell::start()
     present(menu_);
 }
 
+namespace {
+
+// A calculator opens on the screen that holds the start menu, whose button
+// opened it, where the user works (not on the first screen of several).
+void toTheScreenOf(const QWidget* menu, QWidget* window)
+{
+    if (menu && menu->screen())
+        window->setScreen(menu->screen());
+}
+
+} // namespace
+
 void Shell::openTin()
 {
     if (!tin_) {
         tin_ = new tin::TinWindow;
         track(tin_);
+        toTheScreenOf(menu_, tin_);
         centre(tin_);
     }
     present(tin_);
@@ -112,6 +125,7 @@ void Shell::openIntersection()
     if (!intersection_) {
         intersection_ = new intersection::MainForm;
         track(intersection_);
+        toTheScreenOf(menu_, intersection_);
         centre(intersection_);
     }
     present(intersection_);

@@ -5,9 +5,31 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QStyleFactory>
 
 namespace veltrix::shell {
+
+#ifdef _WIN32
+namespace {
+
+// Windows has "MS Sans Serif" and draws it as its scalable successor with
+// the same metrics, "Microsoft Sans Serif", where the bitmap face does not
+// scale. Where neither is there (under Wine without Windows' fonts), the
+// Liberation Sans that the setup program puts in the program's folder
+// (fonts\) is loaded for the program alone.
+void loadBundledFonts()
+{
+    if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")) ||
+        QFontDatabase::hasFamily(QStringLiteral("Microsoft Sans Serif")))
+        return;
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/");
+    for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"})
+        QFontDatabase::addApplicationFont(folder + QLatin1String(file));
+}
+
+} // namespace
+#endif
 
 void setUpApplication(QApplication& app)
 {
@@ -15,9 +37,16 @@ void setUpApplication(QApplication& app)
     // its button faces.
     if (QStyle* fusion = QStyleFactory::create("Fusion"))
         app.setStyle(fusion);
-    // The windows are laid out for a narrow sans-serif dialog font. Where it
-    // is missing, a metric-compatible sans serif with Greek takes its place.
+        // The windows are laid out for a narrow sans-serif dialog font. Where it
+        // is missing, a metric-compatible sans serif with Greek takes its place.
+#ifdef _WIN32
+    loadBundledFonts();
+    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans"});
+    // Windows has "Comic Sans MS"; Wine may have its stand-in of Linux.
+    QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
+#else
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"});
+#endif
     QFont dialog("MS Sans Serif");
     dialog.setPointSizeF(8.25);
     app.setFont(dialog);

@@ -108,10 +108,11 @@ const ControlName kFocusOrder[] = {Text1,  Text2,    Text3,    Text4,   Text5,  
 
 // An ordinary window of its own, not a tool window (a window manager keeps a
 // tool window above the program's other windows), with a close button only
-// and no entry in the taskbar.
+// and no entry in the taskbar; on Windows with the thin frame of a window of
+// fixed size (other systems take no such hint).
 TinWindow::TinWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       controls_(this, kClientArea), form_(controls_), announcement_(this)
 {
     setObjectName(controls::y.c_str());

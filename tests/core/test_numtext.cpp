@@ -473,8 +473,15 @@ void NumText::writtenTextsReadBack()
 void NumText::regionalSettingsPlayNoPart()
 {
     // A Greek locale, whose decimal separator is a comma, for the C library
-    // and for Qt. The build makes it with localedef for this test.
-    QVERIFY2(std::setlocale(LC_ALL, "el_GR.UTF-8") != nullptr, "el_GR.UTF-8 is not available");
+    // and for Qt. The Linux build makes it with localedef for this test;
+    // Windows has it by its own name.
+#ifdef _WIN32
+    const char* greek = "Greek_Greece.1253";
+#else
+    const char* greek = "el_GR.UTF-8";
+#endif
+    QVERIFY2(std::setlocale(LC_ALL, greek) != nullptr,
+             (std::string(greek) + " is not available").c_str());
     QCOMPARE(std::localeconv()->decimal_point, ",");
     QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
 

@@ -118,8 +118,15 @@ def type_into(form, fields):
 
 
 def compute(form):
-    press(wait_for("the compute button of the tab",
-                   lambda: find(form, Atspi.Role.PUSH_BUTTON, "ΥΠΟΛΟΓΙΣΜΟΣ")))
+    """Presses the tab's compute button. The toolkit answers the press at once
+    and clicks the button a moment later, showing it pressed until then: the
+    computation has run (or shows its message box) once the button shows
+    released again."""
+    button = wait_for("the compute button of the tab",
+                      lambda: find(form, Atspi.Role.PUSH_BUTTON, "ΥΠΟΛΟΓΙΣΜΟΣ"))
+    press(button)
+    wait_for("the compute button released",
+             lambda: not button.get_state_set().contains(Atspi.StateType.PRESSED))
 
 
 def error_box(app, message):
@@ -147,12 +154,7 @@ def refused_run(app, form, tab, first, second, message, results, angles):
                  lambda: text_of(find(form, Atspi.Role.TEXT, name)) != "")
     earlier = {name: text_of(find(form, Atspi.Role.TEXT, name)) for name in angles}
     type_into(form, second)
-    # The button's action returns once the error box closes: it is not
-    # waited for, the box is closed through the bus.
-    try:
-        compute(form)
-    except GLib.Error:
-        pass
+    compute(form)
     box = wait_for("the error box " + message, lambda: error_box(app, message))
     press(wait_for("the error box's OK", lambda: find(box, Atspi.Role.PUSH_BUTTON, "OK")))
     wait_for("the error box closed", lambda: error_box(app, message) is None)
