@@ -15,6 +15,7 @@
 // set every 50 cycles on stderr, then one line of figures on stdout:
 // cycles=... rss_start_kb=... rss_end_kb=... rss_per_cycle_b=...
 #include "shell/shell.h"
+#include "shell/start_up.h"
 #include "shell/style.h"
 #include "ui/widgets/tab_control.h"
 #include "window_geometry.h"
@@ -116,6 +117,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     QApplication app(argc, argv);
+    // As the program: the toolkit's drawing on one thread.
+    veltrix::shell::keepToOneThread();
     QApplication::setQuitOnLastWindowClosed(false);
     veltrix::shell::setUpApplication(app);
 

@@ -24,6 +24,12 @@
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+# The build's libraries are static and linked into its executables alone, so
+# their code needs no more than an executable's own: -fPIE, not a shared
+# library's -fPIC, which reaches the library's own functions and data through
+# the GOT in case another library interposes them (some 90 instructions more
+# for each TIN computation). Qt asks for -fPIC itself of what links it.
+set(CMAKE_CXX_COMPILE_OPTIONS_PIC ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
 if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
   add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:LINKER:-z,relro;LINKER:-z,now>")
 elseif(MINGW)

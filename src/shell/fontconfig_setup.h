@@ -20,7 +20,8 @@ FcConfig* loadFontConfiguration();
 
 // Makes that configuration fontconfig's current one, so that Qt's font
 // database finds it made; where there is none, FcInit runs as usual when Qt
-// first asks. Called once, before the QApplication is created.
+// first asks. Called once, before Qt's font database starts: before the
+// first text is measured or drawn.
 void setUpFontconfig();
 
 // When the display goes, the toolkit ends the program at once (exit status

@@ -21,8 +21,6 @@ namespace {
 
 bool given(const char* value) { return value && *value; }
 
-bool same(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
-
 // One platform name of a list, as the toolkit reads it: in any case.
 bool isPlatform(std::string_view name, std::string_view wanted)
 {
@@ -76,21 +74,27 @@ void unsetVariable(const char* name)
 Desktop desktopOfThisProcess()
 {
     return {std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
-            std::getenv("XDG_SESSION_TYPE"), std::getenv("DISPLAY"),
-            std::getenv("VELTRIX_TEST_PLATFORM")};
+            std::getenv("XDG_SESSION_TYPE"), std::getenv("DISPLAY")};
 }
 
 bool isDesktopPlatform(const Desktop& desktop)
 {
     if (!given(desktop.qtQpaPlatform))
         return false;
-    const bool offscreen = same(desktop.testPlatform, "offscreen");
     const std::vector<std::string_view> names = platformNames(desktop.qtQpaPlatform);
-    return !names.empty() && std::all_of(names.begin(), names.end(), [&](std::string_view name) {
+    return !names.empty() && std::all_of(names.begin(), names.end(), [](std::string_view name) {
         return std::any_of(std::begin(kDesktopPlatforms), std::end(kDesktopPlatforms),
-                           [&](std::string_view wanted) { return isPlatform(name, wanted); }) ||
-               (offscreen && isPlatform(name, "offscreen"));
+                           [&](std::string_view wanted) { return isPlatform(name, wanted); });
     });
+}
+
+bool namesPlatform(const char* list, std::string_view platform)
+{
+    if (!given(list))
+        return false;
+    const std::vector<std::string_view> names = platformNames(list);
+    return std::any_of(names.begin(), names.end(),
+                       [&](std::string_view name) { return isPlatform(name, platform); });
 }
 
 std::string ignoredLine(const char* variable, const char* value, const char* why)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace veltrix::shell {
@@ -18,9 +19,6 @@ struct Desktop {
     const char* waylandDisplay = nullptr; // WAYLAND_DISPLAY
     const char* sessionType = nullptr;    // XDG_SESSION_TYPE
     const char* display = nullptr;        // DISPLAY: an X server
-    // VELTRIX_TEST_PLATFORM: "offscreen" where the project's own tests run
-    // the program off the screen.
-    const char* testPlatform = nullptr;
 };
 
 // The process's own environment.
@@ -30,13 +28,16 @@ Desktop desktopOfThisProcess();
 // draws on the user's desktop, xcb, wayland or wayland-egl (on Windows:
 // windows), or a list of them
 // separated by ';' (the toolkit tries them in turn; it reads names in any
-// case and skips empty ones); offscreen as well where VELTRIX_TEST_PLATFORM
-// is "offscreen". Any other platform shows the windows somewhere else (vnc
-// serves them on a network port, offscreen and minimal nowhere, eglfs and
-// linuxfb take over the whole screen), and a platform with options
+// case and skips empty ones). Any other platform shows the windows somewhere
+// else (vnc serves them on a network port, offscreen and minimal nowhere,
+// eglfs and linuxfb take over the whole screen), and a platform with options
 // ("xcb:...") is not taken either, since its options are the plug-in's own.
 // An unset or empty QT_QPA_PLATFORM is no choice and needs no check.
 bool isDesktopPlatform(const Desktop& desktop);
+
+// Whether a QT_QPA_PLATFORM list names the platform (in any case, as the
+// toolkit reads it): "xcb", "wayland", ...
+bool namesPlatform(const char* list, std::string_view platform);
 
 // The line that the program writes on standard error when it ignores an
 // environment variable: one line, whatever the value holds (characters that

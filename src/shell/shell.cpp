@@ -4,16 +4,20 @@
 #include "shell/shell.h"
 
 #include "ui/layout/screen_fit.h"
+#include "ui/native/frame.h"
 #include "ui/native/native_window.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 namespace veltrix::shell {
 
-Shell::Shell() = default;
+// What the first window's frame will need known, asked for now.
+Shell::Shell() { ui::native::prepareFrames(); }
 
 // Windows still open belong to the program, not to the shell: they are
 // closed here only when the shell itself goes away before them.
@@ -33,14 +37,22 @@ void centre(QWidget* window)
     if (!screen)
         return;
     // The window with its frame is centred in the screen's available area.
-    // Where the platform knows the frame already, the window's position is
-    // its frame's; else the position is the client area's, which the window
-    // manager then frames where it stands: the frame that the window manager
-    // tells (or that of the program's windows already shown) is allowed for.
-    // Where nobody tells, the client area is centred.
-    window->winId();
-    const QMargins known =
-        window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    // Where the platform knows the frame as soon as the native window is
+    // made, the window's position is its frame's. On X11 a window never shown
+    // has no frame yet (the window manager adds it as it maps the window),
+    // and its native window is left to be made when it is shown, where it is
+    // placed: made now, it would be moved, and the X server asked for a frame
+    // that is not there, round trips before the first frame. Else the
+    // position is the client area's, which the window manager then frames
+    // where it stands: the frame that the window manager tells (or that of
+    // the program's windows already shown) is allowed for. Where nobody
+    // tells, the client area is centred.
+    QMargins known;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        window->winId();
+        if (window->windowHandle())
+            known = window->windowHandle()->frameMargins();
+    }
     const QMargins frame = known.isNull() ? ui::expectedFrame(window).value_or(QMargins()) : known;
     const QRect area = screen->availableGeometry();
     const QSize size = window->size().grownBy(frame);
@@ -63,6 +75,41 @@ void Shell::track(QWidget* window)
     });
 }
 
+namespace {
+
+// Asks for a window to be activated once its first frame is drawn. Asked
+// before, the request waits for the window to be mapped and is then sent
+// with a round trip to the X server, between the map and the first frame.
+class ActivateAfterFirstFrame final : public QObject {
+public:
+    ActivateAfterFirstFrame(QWidget* window, QWindow* native) : QObject(window), window_(window)
+    {
+        native->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The frame is drawn as the first exposure is handled; what is
+        // posted now comes after it.
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    window_->activateWindow();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
 void Shell::present(QWidget* window)
 {
     // A window shown for the first time is mapped above the others already;
@@ -74,7 +121,12 @@ void Shell::present(QWidget* window)
     window->show();
     if (shown)
         window->raise();
-    window->activateWindow();
+    // On X11 the request for a new window waits for its map otherwise.
+    QWindow* native = window->windowHandle();
+    if (!shown && native && QGuiApplication::platformName() == QLatin1String("xcb"))
+        new ActivateAfterFirstFrame(window, native);
+    else
+        window->activateWindow();
 }
 
 void Shell::start()

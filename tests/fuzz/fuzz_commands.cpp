@@ -16,58 +16,68 @@
 #include "fuzz/target.h"
 #include "support/computations.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace testsupport;
 
 namespace {
 
-Texts parse(std::string_view data)
+// Puts the texts of `data` in `texts`, over whatever they held (their
+// storage serves again).
+void parse(std::string_view data, Texts& texts)
 {
-    std::vector<std::string_view> sections;
+    std::array<std::string_view, 4> sections;
+    std::size_t count = 0;
     std::size_t start = 0;
-    while (sections.size() < 3) {
+    while (count < 3) {
         const std::size_t hash = data.find('#', start);
         if (hash == std::string_view::npos)
             break;
-        sections.push_back(data.substr(start, hash - start));
+        sections[count++] = data.substr(start, hash - start);
         start = hash + 1;
     }
-    sections.push_back(data.substr(start));
+    sections[count++] = data.substr(start);
 
-    Texts texts;
     for (std::size_t k = 0; k < computations().size(); ++k) {
-        const std::string_view section = sections[k % sections.size()];
+        const std::string_view section = sections[k % count];
         texts[k].resize(computations()[k].inputs.size());
+        for (std::string& t : texts[k])
+            t.clear();
         std::size_t field = 0;
         std::size_t begin = 0;
         for (;;) {
             const std::size_t bar = section.find('|', begin);
             if (field < texts[k].size())
-                texts[k][field] = std::string(section.substr(begin, bar - begin));
+                texts[k][field].assign(section.substr(begin, bar - begin));
             ++field;
             if (bar == std::string_view::npos)
                 break;
             begin = bar + 1;
         }
     }
-    return texts;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const Texts texts = parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    // Kept from one input to the next, so that their storage serves again
+    // (typing takes the texts and gives back the last input's).
+    static Texts texts;
+    static Typing typing;
+    parse(std::string_view(reinterpret_cast<const char*>(data), size), texts);
+    typing.type(std::move(texts));
     fuzztarget::run([&] {
         // One record that every command uses in turn, as the window does.
         veltrix::intersection::State used = usedRecord();
         for (std::size_t k = 0; k < computations().size(); ++k)
-            checkComputation(k, texts, used);
+            checkComputation(k, typing, used);
     });
     return 0;
 }

@@ -75,8 +75,9 @@ void GuiCaptions::tinHeadingShowsWhole()
     auto* heading = windows_->controls(Window::Tin).get<QLabel>(tin::controls::Label18);
     QVERIFY(heading);
     QCOMPARE(heading->text(), QString("ΥΠΟΛΟΓΙΣΜΟΣ ΥΨΟΜΕΤΡΟΥ ΤΙΝ"));
-    QVERIFY(heading->font().pointSizeF() < 18);
+    // (Fitted as it is drawn.)
     const auto [first, last] = testsupport::inkColumns(heading->grab().toImage());
+    QVERIFY(heading->font().pointSizeF() < 18);
     const qreal ratio = heading->devicePixelRatioF();
     QVERIFY2(last < qRound(heading->contentsRect().right() * ratio),
              qPrintable(QString("ink to %1 of %2").arg(last).arg(heading->width() * ratio)));

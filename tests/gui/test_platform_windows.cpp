@@ -3,9 +3,8 @@
 
 // The platform rules on Windows. The program starts on its user's desktop
 // whatever the environment says of X11 or Wayland; its one desktop platform
-// is "windows" (offscreen too for the project's tests); the command line
-// still reaches the toolkit as the program's name alone; and nothing of
-// D-Bus is set up.
+// is "windows"; the command line still reaches the toolkit as the program's
+// name alone; and nothing of D-Bus is set up.
 #include "shell/platform.h"
 
 #include <QTest>
@@ -51,30 +50,25 @@ private slots:
 void PlatformWindows::desktopPlatforms_data()
 {
     QTest::addColumn<QByteArray>("platform");
-    QTest::addColumn<QByteArray>("testPlatform");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("windows") << QByteArray("windows") << QByteArray() << true;
-    QTest::newRow("in capitals") << QByteArray("Windows") << QByteArray() << true;
-    QTest::newRow("in a list") << QByteArray(";windows;") << QByteArray() << true;
-    QTest::newRow("with options") << QByteArray("windows:fontengine=freetype") << QByteArray()
-                                  << false;
-    QTest::newRow("xcb") << QByteArray("xcb") << QByteArray() << false;
-    QTest::newRow("wayland") << QByteArray("wayland") << QByteArray() << false;
-    QTest::newRow("windows then xcb") << QByteArray("windows;xcb") << QByteArray() << false;
-    QTest::newRow("minimal") << QByteArray("minimal") << QByteArray() << false;
-    QTest::newRow("offscreen") << QByteArray("offscreen") << QByteArray() << false;
-    QTest::newRow("offscreen for the tests")
-        << QByteArray("offscreen") << QByteArray("offscreen") << true;
+    QTest::newRow("windows") << QByteArray("windows") << true;
+    QTest::newRow("in capitals") << QByteArray("Windows") << true;
+    QTest::newRow("in a list") << QByteArray(";windows;") << true;
+    QTest::newRow("with options") << QByteArray("windows:fontengine=freetype") << false;
+    QTest::newRow("xcb") << QByteArray("xcb") << false;
+    QTest::newRow("wayland") << QByteArray("wayland") << false;
+    QTest::newRow("windows then xcb") << QByteArray("windows;xcb") << false;
+    QTest::newRow("minimal") << QByteArray("minimal") << false;
+    // The program takes no switch of its own, for tests or anything else.
+    QTest::newRow("offscreen") << QByteArray("offscreen") << false;
 }
 
 void PlatformWindows::desktopPlatforms()
 {
     QFETCH(QByteArray, platform);
-    QFETCH(QByteArray, testPlatform);
     QFETCH(bool, taken);
     Desktop desktop;
     desktop.qtQpaPlatform = platform.constData();
-    desktop.testPlatform = value(testPlatform);
     QCOMPARE(isDesktopPlatform(desktop), taken);
 }
 

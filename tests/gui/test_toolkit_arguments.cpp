@@ -117,17 +117,14 @@ void ToolkitArguments::platformByTheDesktop_data()
     QTest::addColumn<QByteArray>("waylandDisplay");
     QTest::addColumn<QByteArray>("sessionType");
     QTest::addColumn<QByteArray>("display");
-    QTest::addColumn<QByteArray>("testPlatform");
     QTest::addColumn<Strings>("expected");
     const Strings alone{"veltrix"};
     const Strings x11First{"veltrix", "-platform", "xcb;wayland"};
     // Null is an unset variable.
     const auto row = [](const char* name, const char* qtQpaPlatform, const char* waylandDisplay,
-                        const char* sessionType, const char* display, const Strings& expected,
-                        const char* testPlatform = nullptr) {
+                        const char* sessionType, const char* display, const Strings& expected) {
         QTest::newRow(name) << QByteArray(qtQpaPlatform) << QByteArray(waylandDisplay)
-                            << QByteArray(sessionType) << QByteArray(display)
-                            << QByteArray(testPlatform) << expected;
+                            << QByteArray(sessionType) << QByteArray(display) << expected;
     };
     // clang-format off
     //   name                               QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE DISPLAY
@@ -143,8 +140,6 @@ void ToolkitArguments::platformByTheDesktop_data()
     row("the user's choice of X11",         "xcb",       "wayland-0", "wayland", ":0",    alone);
     row("the user's list",                  "wayland;xcb", "wayland-0", "wayland", ":0",  alone);
     row("offscreen, as if unset",           "offscreen", "wayland-0", "wayland", ":0",    x11First);
-    row("offscreen for the tests",          "offscreen", "wayland-0", "wayland", ":0",    alone,
-        "offscreen");
     row("vnc, as if unset",                 "vnc",       "wayland-0", "wayland", ":0",    x11First);
     row("vnc, nothing else set",            "vnc",       nullptr,     nullptr,   nullptr, alone);
     row("nothing set",                      nullptr,     nullptr,     nullptr,   nullptr, alone);
@@ -157,10 +152,9 @@ void ToolkitArguments::platformByTheDesktop()
     QFETCH(QByteArray, waylandDisplay);
     QFETCH(QByteArray, sessionType);
     QFETCH(QByteArray, display);
-    QFETCH(QByteArray, testPlatform);
     QFETCH(Strings, expected);
     const Desktop desktop{value(qtQpaPlatform), value(waylandDisplay), value(sessionType),
-                          value(display), value(testPlatform)};
+                          value(display)};
     // A platform on the command line is never the one taken.
     const Strings got = argumentsFor({"veltrix", "-platform", "vnc"}, desktop);
     QVERIFY2(got == expected, qPrintable(shown(got)));
@@ -169,60 +163,48 @@ void ToolkitArguments::platformByTheDesktop()
 void ToolkitArguments::desktopPlatformsOnly_data()
 {
     QTest::addColumn<QByteArray>("qtQpaPlatform");
-    QTest::addColumn<QByteArray>("testPlatform");
     QTest::addColumn<bool>("taken");
-    const auto row = [](const char* qtQpaPlatform, const char* testPlatform, bool taken) {
-        const QByteArray name =
-            QByteArray(qtQpaPlatform).replace('\n', "\\n") +
-            (testPlatform ? QByteArray(" for the tests (") + testPlatform + ")" : QByteArray());
-        QTest::newRow(name.constData())
-            << QByteArray(qtQpaPlatform) << QByteArray(testPlatform) << taken;
+    const auto row = [](const char* qtQpaPlatform, bool taken) {
+        const QByteArray name = QByteArray(qtQpaPlatform).replace('\n', "\\n");
+        QTest::newRow(name.constData()) << QByteArray(qtQpaPlatform) << taken;
     };
     // The desktop's platforms, alone and in lists, as the toolkit reads them.
-    row("xcb", nullptr, true);
-    row("wayland", nullptr, true);
-    row("wayland-egl", nullptr, true);
-    row("wayland;xcb", nullptr, true);
-    row("xcb;wayland-egl;wayland", nullptr, true);
-    row("XCB", nullptr, true);
-    row("xcb;", nullptr, true);
+    row("xcb", true);
+    row("wayland", true);
+    row("wayland-egl", true);
+    row("wayland;xcb", true);
+    row("xcb;wayland-egl;wayland", true);
+    row("XCB", true);
+    row("xcb;", true);
     // Elsewhere than on the desktop: a network port, nowhere, the whole screen.
-    row("vnc", nullptr, false);
-    row("vnc:size=800x600", nullptr, false);
-    row("VNC", nullptr, false);
-    row("offscreen", nullptr, false);
-    row("minimal", nullptr, false);
-    row("minimalegl", nullptr, false);
-    row("eglfs", nullptr, false);
-    row("linuxfb", nullptr, false);
-    row("vkkhrdisplay", nullptr, false);
-    row("unknown", nullptr, false);
+    row("vnc", false);
+    row("vnc:size=800x600", false);
+    row("VNC", false);
+    row("offscreen", false);
+    row("minimal", false);
+    row("minimalegl", false);
+    row("eglfs", false);
+    row("linuxfb", false);
+    row("vkkhrdisplay", false);
+    row("unknown", false);
     // A list is taken whole or not at all: the toolkit would take the first
     // platform that starts.
-    row("vnc;xcb", nullptr, false);
-    row("xcb;vnc", nullptr, false);
-    row("wayland;offscreen", nullptr, false);
+    row("vnc;xcb", false);
+    row("xcb;vnc", false);
+    row("wayland;offscreen", false);
     // The plug-in's own options are not taken, nor what is not a name.
-    row("xcb:foo", nullptr, false);
-    row("wayland:foo", nullptr, false);
-    row(" xcb", nullptr, false);
-    row("xcb\nvnc", nullptr, false);
-    row(";", nullptr, false);
-    // Offscreen only where the tests ask for it.
-    row("offscreen", "offscreen", true);
-    row("offscreen;xcb", "offscreen", true);
-    row("offscreen", "1", false);
-    row("offscreen", "", false);
-    row("vnc", "offscreen", false);
-    row("minimal", "offscreen", false);
+    row("xcb:foo", false);
+    row("wayland:foo", false);
+    row(" xcb", false);
+    row("xcb\nvnc", false);
+    row(";", false);
 }
 
 void ToolkitArguments::desktopPlatformsOnly()
 {
     QFETCH(QByteArray, qtQpaPlatform);
-    QFETCH(QByteArray, testPlatform);
     QFETCH(bool, taken);
-    Desktop desktop{value(qtQpaPlatform), nullptr, "x11", ":0", value(testPlatform)};
+    Desktop desktop{value(qtQpaPlatform), nullptr, "x11", ":0"};
     QCOMPARE(isDesktopPlatform(desktop), taken);
 }
 

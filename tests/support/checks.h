@@ -11,6 +11,7 @@
 #include "intersection/angles.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -47,11 +48,20 @@ inline std::string quoted(std::string_view text)
     return out + "\"";
 }
 
-inline std::string show(double v)
+// A double with 17 significant digits, as printf's "%.17g" writes it, into
+// `out` (whose storage serves again: the fuzz target writes the exact text
+// of every field so, for every input).
+inline void show(std::string& out, double v)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 17).ptr;
+    out.assign(buf, end);
+}
+inline std::string show(double v)
+{
+    std::string out;
+    show(out, v);
+    return out;
 }
 
 // A broken check: what broke, and the details of the case.
@@ -78,6 +88,26 @@ void require(bool ok, std::string_view what, const Detail& detail)
 {
     if (!ok)
         fail(what, detail());
+}
+
+// Whether a text is `b`, compared by hand: in a fuzz target the fuzzer
+// watches every comparison of the C library (memcmp, strcmp), and would take
+// the checks' own comparisons of names and messages for the core's.
+inline bool sameText(std::string_view a, const char* b)
+{
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (b[i] == '\0' || b[i] != a[i])
+            return false;
+    return b[a.size()] == '\0';
+}
+inline bool sameText(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
 }
 
 // Equal, and zeros of the same sign.
@@ -117,7 +147,7 @@ inline bool allDigits(std::string_view s)
 // and at least two exponent digits ("1E+15", "2.5E-07") outside them. No
 // leading zeros, no trailing zeros after a point, no point without a fraction,
 // no "-0".
-inline std::string formFault(std::string_view text, int maxDigits)
+inline std::string_view formFault(std::string_view text, int maxDigits)
 {
     if (text.empty())
         return "empty text";
@@ -201,9 +231,9 @@ inline bool isSingleForm(std::string_view text)
 template <typename Where>
 void requireNumberText(std::string_view text, bool singleForm, const Where& where)
 {
-    const std::string fault = formFault(text, singleForm ? 7 : 15);
+    const std::string_view fault = formFault(text, singleForm ? 7 : 15);
     require(fault.empty(), "a written text is not a number text of the program's form",
-            [&] { return where() + " = " + quoted(text) + ": " + fault; });
+            [&] { return where() + " = " + quoted(text) + ": " + std::string(fault); });
     require(
         text.find("inf") == std::string_view::npos && text.find("nan") == std::string_view::npos,
         "a written text names a non-finite value", [&] { return where() + " = " + quoted(text); });

@@ -29,7 +29,15 @@
 // - run again from the same texts, in a fresh window with a record that other
 //   commands used, it writes the same texts and shows the same messages; and
 //   the same when every field holds instead an exact text of the number it
-//   reads as (the commands see the fields only through the reading rule).
+//   reads as (the commands see the fields only through the reading rule),
+//   whose points coincide where the typed ones do.
+//
+// The fuzz target makes a dozen runs an input, thousands of inputs a second
+// under the sanitizers, so the checks are kept cheap: the windows are typed
+// once an input and copied for each run, controls are found by their places
+// in the window, texts are compared by hand (the fuzzer watches the C
+// library's comparisons), and the reruns are held to what distinguishes them
+// (checkComputation).
 #pragma once
 
 #include "core/numtext.h"
@@ -46,9 +54,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -158,29 +169,42 @@ namespace detail {
 
 inline bool contains(const Names& names, ControlName name)
 {
-    return std::find(names.begin(), names.end(), name) != names.end();
+    return std::any_of(names.begin(), names.end(),
+                       [&](ControlName n) { return sameText(name.view(), n.c_str()); });
 }
 inline bool contains(const Names& names, std::string_view name)
 {
-    return std::any_of(names.begin(), names.end(), [&](ControlName n) { return n.view() == name; });
+    return std::any_of(names.begin(), names.end(),
+                       [&](ControlName n) { return sameText(name, n.c_str()); });
 }
 inline bool contains(const std::vector<const char*>& texts, std::string_view text)
 {
-    return std::any_of(texts.begin(), texts.end(), [&](const char* t) { return t == text; });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const char* t) { return sameText(text, t); });
 }
 
 // What a computed angle's label shows while it holds no angle.
 inline std::string_view noAngle(std::string_view label)
 {
-    return label == veltrix::intersection::controls::LA.view() ? says::kNoAngleAtA : says::kNoAngle;
+    return sameText(label, veltrix::intersection::controls::LA.c_str()) ? says::kNoAngleAtA
+                                                                        : says::kNoAngle;
 }
 
-// The window of computation k with the texts typed: the TIN window, or the
-// intersection window with all three tabs' fields typed.
-inline FakeForm window(std::size_t k, const Texts& texts)
+// The window of computation k as it opens: the TIN window or the intersection
+// window (each made once).
+inline const FakeForm& openWindow(std::size_t k)
+{
+    static const FakeForm tin = tinWindow();
+    static const FakeForm intersection = intersectionWindow();
+    return computations()[k].intersectionWindow ? intersection : tin;
+}
+
+// Makes `w` the window of computation k with the texts typed: the TIN window,
+// or the intersection window with all three tabs' fields typed.
+inline void typeWindow(FakeForm& w, std::size_t k, const Texts& texts)
 {
     const Computation& c = computations()[k];
-    FakeForm w = c.intersectionWindow ? intersectionWindow() : tinWindow();
+    w = openWindow(k);
     for (std::size_t j = 0; j < computations().size(); ++j) {
         const Computation& other = computations()[j];
         if (other.intersectionWindow != c.intersectionWindow)
@@ -188,10 +212,46 @@ inline FakeForm window(std::size_t k, const Texts& texts)
         for (std::size_t i = 0; i < other.inputs.size() && i < texts[j].size(); ++i)
             w.type(other.inputs[i], texts[j][i]);
     }
-    return w;
 }
 
-inline std::string describe(const std::vector<FakeForm::Event>& events)
+// A set of a window's controls: bit i for its controls()[i].
+using Places = std::uint64_t;
+static_assert(FakeForm::kMaxControls <= 64);
+
+inline Places placesOf(const Names& names, const FakeForm& w)
+{
+    Places set = 0;
+    for (ControlName name : names)
+        if (const std::size_t i = w.place(name); i < w.controls().size())
+            set |= Places{1} << i;
+    return set;
+}
+inline bool in(Places set, std::size_t place) { return (set >> place & 1) != 0; }
+
+// Computation k's outputs, results, computed angles and outputs in single
+// form in its window.
+struct OutputPlaces {
+    Places outputs = 0;
+    Places results = 0;
+    Places angles = 0;
+    Places singles = 0;
+};
+inline const OutputPlaces& outputPlaces(std::size_t k)
+{
+    static const auto all = [] {
+        std::array<OutputPlaces, 4> places;
+        for (std::size_t j = 0; j < places.size(); ++j) {
+            const Computation& c = computations()[j];
+            const FakeForm& w = openWindow(j);
+            places[j] = {placesOf(c.outputs, w), placesOf(c.results, w), placesOf(c.angles, w),
+                         placesOf(c.singles, w)};
+        }
+        return places;
+    }();
+    return all[k];
+}
+
+inline std::string describe(const FakeForm::Events& events)
 {
     std::string out;
     for (const auto& e : events)
@@ -210,13 +270,16 @@ inline std::string describe(const Computation& c, const std::vector<std::string>
 }
 
 // How many ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ messages the command's bearings give: one for
-// each bearing between points that read as the same.
-inline std::size_t coincidentBearings(const Computation& c, const std::vector<std::string>& typed)
+// each bearing between points that read as the same (the numbers of the
+// typed texts, `values`, where they have been read already).
+inline std::size_t coincidentBearings(const Computation& c, const std::vector<std::string>& typed,
+                                      const std::vector<double>* values = nullptr)
 {
     std::size_t count = 0;
     for (const auto& [from, to] : c.bearings) {
         const auto value = [&](int i) {
-            return veltrix::numtext::readNumber(typed[static_cast<std::size_t>(i)]);
+            const auto field = static_cast<std::size_t>(i);
+            return values ? (*values)[field] : veltrix::numtext::readNumber(typed[field]);
         };
         if (value(from) == value(to) && value(from + 1) == value(to + 1))
             ++count;
@@ -227,11 +290,17 @@ inline std::size_t coincidentBearings(const Computation& c, const std::vector<st
 } // namespace detail
 
 // Checks one run of computation c, typed as `typed`, in a window that held
-// `before` when the command started and `w` after it.
+// `before` when the command started and `w` after it; `values`, where given,
+// are the numbers that the typed texts read as.
 inline void checkRun(const Computation& c, const std::vector<std::string>& typed,
-                     const FakeForm::Controls& before, const FakeForm& w)
+                     const FakeForm::Controls& before, const FakeForm& w,
+                     const std::vector<double>* values = nullptr)
 {
     using detail::contains;
+    using detail::in;
+    const auto k = static_cast<std::size_t>(&c - computations().data());
+    require(k < computations().size(), "a computation of the table");
+    const detail::OutputPlaces& places = detail::outputPlaces(k);
     const auto context = [&] {
         return "\n    in the " + detail::describe(c, typed) +
                "\n    events:" + detail::describe(w.events);
@@ -240,46 +309,41 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
     require(w.unknownControls().empty(), "a command used a control the window does not have",
             [&] { return quoted(w.unknownControls().front()) + context(); });
 
-    std::vector<std::string_view> written; // the controls the command wrote
     std::vector<const FakeForm::Event*> messages;
     std::size_t undetermined = 0;
     for (const auto& e : w.events) {
         if (e.message) {
             messages.push_back(&e);
-            const bool bearing = e.name == says::kUndeterminedPoint &&
-                                 e.text == says::kIntersectionTitle && !c.bearings.empty();
-            const bool refusal = contains(c.refusals, e.name) && e.text == c.title;
+            const bool bearing = sameText(e.name, says::kUndeterminedPoint) &&
+                                 sameText(e.text, says::kIntersectionTitle) && !c.bearings.empty();
+            const bool refusal = contains(c.refusals, e.name) && sameText(e.text, c.title);
             require(bearing || refusal, "a message that is not one of the command's messages",
                     [&] { return quoted(e.name) + " / " + quoted(e.text) + context(); });
             undetermined += bearing;
             continue;
         }
-        require(contains(c.outputs, e.name), "a command wrote a control that is not its result",
+        require(in(places.outputs, e.control), "a command wrote a control that is not its result",
                 [&] { return e.name + context(); });
-        if (std::find(written.begin(), written.end(), e.name) == written.end())
-            written.push_back(e.name);
         if (e.text.empty()) {
-            require(contains(c.results, e.name), "a command emptied a field that is not a result",
+            require(in(places.results, e.control), "a command emptied a field that is not a result",
                     [&] { return e.name + context(); });
-        } else if (contains(c.angles, e.name) && e.text == detail::noAngle(e.name)) {
+        } else if (in(places.angles, e.control) && sameText(e.text, detail::noAngle(e.name))) {
             // A computed angle that this run has none for.
         } else {
-            const bool singleForm = contains(c.singles, e.name);
+            const bool singleForm = in(places.singles, e.control);
             requireNumberText(e.text, singleForm, [&] { return e.name + context(); });
             if (singleForm)
                 require(e.text[0] != '-', "a discrepancy is negative",
                         [&] { return e.name + context(); });
         }
     }
-    const auto wasWritten = [&](ControlName name) {
-        return std::find(written.begin(), written.end(), name.view()) != written.end();
-    };
+    const auto wasWritten = [&](ControlName name) { return w.written(name); };
 
     // What the command did not write keeps its text.
     for (std::size_t i = 0; i < before.size(); ++i) {
         const ControlName name = before[i].name;
         const std::string& text = w.controls()[i].text;
-        if (!wasWritten(name))
+        if (!w.written(i))
             require(text == before[i].text, "a control the command did not write changed", [&] {
                 return std::string(name.view()) + " = " + quoted(text) + ", was " +
                        quoted(before[i].text) + context();
@@ -289,18 +353,18 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
     // The outcome.
     if (messages.empty()) {
         for (ControlName name : c.outputs)
-            require(
-                wasWritten(name) && !w.current(name).empty() &&
-                    !(contains(c.angles, name) && w.current(name) == detail::noAngle(name.view())),
-                "no message, yet a result is missing",
-                [&] { return std::string(name.view()) + context(); });
+            require(wasWritten(name) && !w.current(name).empty() &&
+                        !(contains(c.angles, name) &&
+                          sameText(w.current(name), detail::noAngle(name.view()))),
+                    "no message, yet a result is missing",
+                    [&] { return std::string(name.view()) + context(); });
         return;
     }
     const FakeForm::Event& last = w.events.back();
-    require(last.message && contains(c.refusals, last.name) && last.text == c.title,
+    require(last.message && contains(c.refusals, last.name) && sameText(last.text, c.title),
             "messages shown, but the run does not end in a refusal", context);
     for (std::size_t i = 0; i + 1 < messages.size(); ++i)
-        require(messages[i]->name == says::kUndeterminedPoint,
+        require(sameText(messages[i]->name, says::kUndeterminedPoint),
                 "a message before the refusal that is not ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ", context);
     // No result of an earlier run stands: the results are emptied, and a
     // computed angle shows this run's (a number, checked above) or none.
@@ -311,62 +375,175 @@ inline void checkRun(const Computation& c, const std::vector<std::string>& typed
     for (ControlName name : c.angles)
         require(wasWritten(name), "a refusal that leaves an earlier computed angle standing",
                 [&] { return std::string(name.view()) + context(); });
-    if (c.anglesRefused && last.name == c.anglesRefused) {
+    if (c.anglesRefused && sameText(last.name, c.anglesRefused)) {
         require(messages.size() == 1, "an angle refusal that says something else", context);
         for (const auto& e : w.events)
-            require(e.message || contains(c.results, e.name) ||
-                        (contains(c.angles, e.name) && e.text == detail::noAngle(e.name)),
+            require(e.message || in(places.results, e.control) ||
+                        (in(places.angles, e.control) && sameText(e.text, detail::noAngle(e.name))),
                     "an angle refusal that writes an angle", context);
         return;
     }
     const std::size_t bearingMessages =
-        contains(c.beforeBearings, last.name) ? 0 : detail::coincidentBearings(c, typed);
+        contains(c.beforeBearings, last.name) ? 0 : detail::coincidentBearings(c, typed, values);
     require(undetermined == bearingMessages,
             "ΑΠΡΟΣΔΙΟΡΙΣΤΟ ΣΗΜΕΙΟ not once for each bearing between coincident points",
             [&] { return std::to_string(undetermined) + " shown" + context(); });
 }
 
-// Runs computation k on the texts in a window of its own with record s, and
-// checks the run.
-inline std::vector<FakeForm::Event> checkedRun(std::size_t k, const Texts& texts,
-                                               veltrix::intersection::State& s)
+// The three runs of a computation that checkComputation compares: the first,
+// again with a used record, and retyped with the exact texts.
+enum class Run { First, Again, Retyped };
+
+// Texts typed into every computation's fields, and what their runs start
+// from: the exact texts of the numbers they read as, and the windows with
+// either typed. Each of the three runs is made in a window of its own, a
+// copy of one of those. Texts typed anew replace the old ones in place, and
+// the windows are assigned in place, so that their storage serves one run
+// and one set of texts after another (a fuzz target keeps one Typing).
+class Typing {
+public:
+    Typing() = default;
+    explicit Typing(const Texts& texts) { type(texts); }
+
+    void type(const Texts& texts)
+    {
+        typed_ = texts;
+        typeAnew();
+    }
+    // The same, taking the texts (and leaving those typed before).
+    void type(Texts&& texts)
+    {
+        std::swap(typed_, texts);
+        typeAnew();
+    }
+
+    const Texts& typed() const { return typed_; }
+    const Texts& exact() const { return exact_; }
+    // The numbers that the typed texts read as.
+    const std::array<std::vector<double>, 4>& values() const { return values_; }
+
+    // The window of computation k with the typed texts or the exact ones.
+    const FakeForm& window(std::size_t k, bool exact)
+    {
+        const bool intersection = computations()[k].intersectionWindow;
+        auto& w = windows_[exact][intersection];
+        if (!built_[exact][intersection]) {
+            if (!w)
+                w.emplace(detail::openWindow(k));
+            detail::typeWindow(*w, k, exact ? exact_ : typed_);
+            built_[exact][intersection] = true;
+        }
+        return *w;
+    }
+
+    // The window to make a run of computation k in, as window(k, exact) is.
+    FakeForm& freshWindow(std::size_t k, Run run)
+    {
+        const bool intersection = computations()[k].intersectionWindow;
+        const FakeForm& typed = window(k, run == Run::Retyped);
+        const auto r = static_cast<std::size_t>(run);
+        auto& w = runs_[r][intersection];
+        if (w)
+            *w = typed;
+        else
+            w.emplace(typed).events.reserve(16);
+        return *w;
+    }
+
+private:
+    void typeAnew()
+    {
+        for (std::size_t k = 0; k < typed_.size(); ++k) {
+            values_[k].resize(typed_[k].size());
+            exact_[k].resize(typed_[k].size());
+            for (std::size_t i = 0; i < typed_[k].size(); ++i) {
+                values_[k][i] = veltrix::numtext::readNumber(typed_[k][i]);
+                show(exact_[k][i], values_[k][i]);
+            }
+        }
+        built_ = {};
+    }
+
+    Texts typed_;
+    std::array<std::vector<double>, 4> values_;
+    Texts exact_;
+    std::optional<FakeForm> windows_[2][2];      // [exact][intersection window]
+    std::array<std::array<bool, 2>, 2> built_{}; // whether windows_ hold the texts typed now
+    std::optional<FakeForm> runs_[3][2];         // [run][intersection window]
+};
+
+// Makes run `run` of computation k on the typed texts (or for Run::Retyped
+// the exact ones) with record s; the window after it.
+inline const FakeForm& runIn(std::size_t k, Typing& typing, Run run,
+                             veltrix::intersection::State& s)
 {
+    const Texts& texts = run == Run::Retyped ? typing.exact() : typing.typed();
     require(texts[k].size() == computations()[k].inputs.size(), "a text for every input field");
-    FakeForm w = detail::window(k, texts);
-    const FakeForm::Controls before = w.controls();
+    FakeForm& w = typing.freshWindow(k, run);
     computations()[k].run(w, s);
-    checkRun(computations()[k], texts[k], before, w);
-    return w.events;
+    return w;
 }
 
 // Every invariant of computation k on the texts: the run itself, again with
 // `used` (a record that other commands used and that this run leaves used in
 // its turn), and again with every field holding an exact text of the number it
 // reads as.
-inline void checkComputation(std::size_t k, const Texts& texts, veltrix::intersection::State& used)
+//
+// Every invariant of checkRun is one of the texts typed, the window before
+// the run and the run's events (a command changes the window only by writing
+// a control, which is an event), but that the command asks for no control the
+// window does not have. Run again, the texts and the window are the first
+// run's; retyped, the window differs in the typed fields alone, and of the
+// texts checkRun reads only the numbers of the bearings' points, to tell
+// which coincide. So a rerun that asks for no control the window does not
+// have and gives the first run's events (and retyped, the same coincident
+// points where it refuses) keeps every invariant that the first run kept, and
+// is held to that.
+inline void checkComputation(std::size_t k, Typing& typing, veltrix::intersection::State& used)
 {
     const Computation& c = computations()[k];
+    const Texts& texts = typing.typed();
     veltrix::intersection::State fresh;
-    const auto first = checkedRun(k, texts, fresh);
+    const FakeForm& run = runIn(k, typing, Run::First, fresh);
+    checkRun(c, texts[k], typing.window(k, false).controls(), run, &typing.values()[k]);
+    const auto& first = run.events;
 
-    const auto again = checkedRun(k, texts, used);
+    const auto noOtherControl = [&](const FakeForm& rerun, const char* which) {
+        require(rerun.unknownControls().empty(),
+                "a command used a control the window does not have", [&] {
+                    return quoted(rerun.unknownControls().front()) + "\n    in the " +
+                           detail::describe(c, texts[k]) + " (" + which + ")";
+                });
+    };
+
+    const FakeForm& rerun = runIn(k, typing, Run::Again, used);
+    noOtherControl(rerun, "run again");
+    const auto& again = rerun.events;
     require(again == first, "the same texts give another run", [&] {
         return "\n    in the " + detail::describe(c, texts[k]) +
                "\n    first:" + detail::describe(first) + "\n    again:" + detail::describe(again);
     });
 
-    Texts exact = texts;
-    for (auto& fields : exact)
-        for (auto& t : fields)
-            t = show(veltrix::numtext::readNumber(t));
     veltrix::intersection::State other;
-    const auto retyped = checkedRun(k, exact, other);
-    require(retyped == first, "texts that read as the same numbers give another run", [&] {
+    const FakeForm& exactRun = runIn(k, typing, Run::Retyped, other);
+    noOtherControl(exactRun, "retyped");
+    const auto& retyped = exactRun.events;
+    const auto differs = [&] {
         return "\n    typed: " + detail::describe(c, texts[k]) +
-               "\n    exact: " + detail::describe(c, exact[k]) +
+               "\n    exact: " + detail::describe(c, typing.exact()[k]) +
                "\n    first:" + detail::describe(first) +
                "\n    exact:" + detail::describe(retyped);
-    });
+    };
+    require(retyped == first, "texts that read as the same numbers give another run", differs);
+    if (!retyped.empty() && retyped.back().message)
+        require(detail::coincidentBearings(c, typing.exact()[k]) ==
+                    detail::coincidentBearings(c, texts[k], &typing.values()[k]),
+                "texts that read as the same numbers make other points coincide", differs);
+}
+inline void checkComputation(std::size_t k, const Texts& texts, veltrix::intersection::State& used)
+{
+    Typing typing(texts);
+    checkComputation(k, typing, used);
 }
 
 // A record as another command might have left it.

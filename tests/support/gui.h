@@ -153,9 +153,11 @@ inline bool centred(const QWidget* w)
 
 // The captions of a window that do not show whole within their labels (by
 // more than a pixel of the glyphs' advance, which includes their side
-// bearings).
+// bearings), as the window is drawn: a caption is fitted to its label when
+// it is first drawn.
 inline QStringList cutCaptions(QWidget* window)
 {
+    window->grab();
     QStringList cut;
     for (auto* label : window->findChildren<QLabel*>()) {
         if (label->text().isEmpty())

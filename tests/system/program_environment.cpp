@@ -3,11 +3,12 @@
 
 // Starts the built program on an X display (the test runs it under Xvfb)
 // with the environment variables through which the toolkit could be sent
-// elsewhere than the user's desktop, and checks where it went: to the X
-// display (its start menu appears) or, for the tests alone, off the screen;
-// that nothing of it listens on a network port; and that it said in one line
-// what it ignored. Then, without a D-Bus session bus, that it starts none and
-// leaves no process behind.
+// elsewhere than the user's desktop, or given a scale it cannot draw at, and
+// checks where it went: to the X display, where its start menu appears,
+// whatever they say; that nothing of it listens on a network port; and that
+// it said in one line what it ignored. Then, without a D-Bus session bus,
+// that it starts none and leaves no process behind; and without a runtime
+// folder, that it writes no file.
 //
 //   program_environment PROGRAM
 #include <X11/Xlib.h>
@@ -189,37 +190,31 @@ std::optional<int> end(pid_t pid, Window window)
 struct Row {
     const char* name;
     std::vector<Variable> variables;
-    const char* platform; // where the program ends up: "xcb" or "offscreen"
-    bool ignored;         // it says, in one line, that it ignored a variable
+    bool ignored; // it says, in one line, that it ignored a variable
 };
 
 void platformRow(const char* program, const Row& row)
 {
     std::printf("-- %s\n", row.name);
     std::vector<Variable> variables{{"QT_QPA_PLATFORM", nullptr},
-                                    {"VELTRIX_TEST_PLATFORM", nullptr},
-                                    {"QT_QPA_GENERIC_PLUGINS", nullptr}};
+                                    {"QT_QPA_GENERIC_PLUGINS", nullptr},
+                                    {"QT_SCALE_FACTOR", nullptr}};
     variables.insert(variables.end(), row.variables.begin(), row.variables.end());
     const Started s = start(program, variables);
-    const bool onX = std::strcmp(row.platform, "xcb") == 0;
-    const std::string plugin = onX ? "xcb" : row.platform;
     const std::string where = std::string(row.name) + ": ";
 
-    // Loaded and, on the display, shown; then a moment for anything that
-    // the toolkit would start after the window.
-    const bool loaded = until([&] { return platformPlugins(s.pid).count(plugin) > 0; }, kWait);
-    const bool shown = onX && until([&] { return shownWindows() > 0; }, kWait);
+    // Loaded and shown; then a moment for anything that the toolkit would
+    // start after the window.
+    const bool loaded = until([&] { return platformPlugins(s.pid).count("xcb") > 0; }, kWait);
+    const bool shown = until([&] { return shownWindows() > 0; }, kWait);
     std::this_thread::sleep_for(500ms);
     const std::set<std::string> plugins = platformPlugins(s.pid);
-    check(loaded, where + "the " + plugin + " platform is loaded (" + joined(plugins) + ")");
+    check(loaded, where + "the xcb platform is loaded (" + joined(plugins) + ")");
     for (const char* elsewhere :
          {"vnc", "offscreen", "minimal", "minimalegl", "eglfs", "linuxfb", "vkkhrdisplay"})
-        if (plugin != elsewhere && plugins.count(elsewhere))
+        if (plugins.count(elsewhere))
             check(false, where + "the " + elsewhere + " platform is loaded as well");
-    if (onX)
-        check(shown && shownWindows() == 1, where + "the start menu is on the X display");
-    else
-        check(shownWindows() == 0, where + "no window on the X display");
+    check(shown && shownWindows() == 1, where + "the start menu is on the X display");
 
     std::string sockets;
     for (const std::string& l : listeningSockets(s.pid))
@@ -227,9 +222,9 @@ void platformRow(const char* program, const Row& row)
     check(sockets.empty(),
           where + "no network port is listened on (" + (sockets.empty() ? "none" : sockets) + ")");
 
-    const std::optional<int> status = end(s.pid, onX ? firstShownWindow() : 0);
+    const std::optional<int> status = end(s.pid, shown ? firstShownWindow() : 0);
     check(status.has_value(), where + "the program ends");
-    if (onX && status)
+    if (status)
         check(*status == 0, where + "with exit status 0 (" + std::to_string(*status) + ")");
     std::string lines;
     const int count = ownLines(readFile(s.errors), &lines);
@@ -358,6 +353,66 @@ void withoutSessionBus(const char* program, bool othersBus)
     check(errors.empty(), "nothing on standard error (" + errors + ")");
 }
 
+// The files of a folder, its subfolders' with them, as "name" and
+// "sub/name".
+std::vector<std::string> filesIn(const std::string& folder, const std::string& prefix = "")
+{
+    std::vector<std::string> found;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* e = readdir(dir)) {
+            const std::string name = e->d_name;
+            if (name == "." || name == "..")
+                continue;
+            found.push_back(prefix + name);
+            struct stat st {};
+            if (lstat((folder + "/" + name).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+                for (const std::string& f : filesIn(folder + "/" + name, prefix + name + "/"))
+                    found.push_back(f);
+        }
+        closedir(dir);
+    }
+    return found;
+}
+
+// Without XDG_RUNTIME_DIR, in a temporary folder (TMPDIR) and a home folder
+// that are empty: the program writes nothing into either (the toolkit made
+// its runtime folder, runtime-USER, in the temporary one), and says nothing.
+void withoutRuntimeFolder(const char* program)
+{
+    std::printf("-- without XDG_RUNTIME_DIR, TMPDIR and HOME empty folders\n");
+    char temporary[] = "/tmp/veltrix-tmpdir-XXXXXX";
+    char home[] = "/tmp/veltrix-home-XXXXXX";
+    if (!check(mkdtemp(temporary) && mkdtemp(home), "an empty TMPDIR and HOME"))
+        return;
+    const Started s = start(program, {{"QT_QPA_PLATFORM", nullptr},
+                                      {"XDG_RUNTIME_DIR", nullptr},
+                                      {"XDG_CONFIG_HOME", nullptr},
+                                      {"XDG_CACHE_HOME", nullptr},
+                                      {"XDG_DATA_HOME", nullptr},
+                                      {"TMPDIR", temporary},
+                                      {"HOME", home}});
+    const bool shown = until([&] { return shownWindows() > 0; }, kWait);
+    check(shown, "the start menu is on the X display");
+    std::this_thread::sleep_for(500ms);
+    const std::optional<int> status = end(s.pid, shown ? firstShownWindow() : 0);
+    check(status && *status == 0, "the program ends with exit status 0");
+    const std::vector<std::string> written = filesIn(temporary);
+    const std::vector<std::string> atHome = filesIn(home);
+    check(written.empty(), "TMPDIR is still empty (" + listed(written) + ")");
+    check(atHome.empty(), "HOME is still empty (" + listed(atHome) + ")");
+    std::string errors = readFile(s.errors);
+    unlink(s.errors.c_str());
+    if (!errors.empty() && errors.back() == '\n')
+        errors.pop_back();
+    check(errors.empty(), "nothing on standard error (" + errors + ")");
+    for (const std::string& folder : {std::string(temporary), std::string(home)}) {
+        const std::vector<std::string> files = filesIn(folder);
+        for (auto f = files.rbegin(); f != files.rend(); ++f)
+            remove((folder + "/" + *f).c_str());
+        rmdir(folder.c_str());
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -372,28 +427,35 @@ int main(int argc, char* argv[])
         return 2;
     }
     const Row rows[] = {
-        {"QT_QPA_PLATFORM unset", {}, "xcb", false},
-        {"QT_QPA_PLATFORM empty", {{"QT_QPA_PLATFORM", ""}}, "xcb", false},
-        {"xcb", {{"QT_QPA_PLATFORM", "xcb"}}, "xcb", false},
+        {"QT_QPA_PLATFORM unset", {}, false},
+        {"QT_QPA_PLATFORM empty", {{"QT_QPA_PLATFORM", ""}}, false},
+        {"xcb", {{"QT_QPA_PLATFORM", "xcb"}}, false},
         // Without a Wayland compositor the toolkit goes on to X11.
-        {"wayland;xcb", {{"QT_QPA_PLATFORM", "wayland;xcb"}}, "xcb", false},
-        {"vnc", {{"QT_QPA_PLATFORM", "vnc"}}, "xcb", true},
-        {"vnc;xcb", {{"QT_QPA_PLATFORM", "vnc;xcb"}}, "xcb", true},
-        {"offscreen without the test switch", {{"QT_QPA_PLATFORM", "offscreen"}}, "xcb", true},
-        {"minimal", {{"QT_QPA_PLATFORM", "minimal"}}, "xcb", true},
-        {"offscreen for the tests",
+        {"wayland;xcb", {{"QT_QPA_PLATFORM", "wayland;xcb"}}, false},
+        {"vnc", {{"QT_QPA_PLATFORM", "vnc"}}, true},
+        {"vnc;xcb", {{"QT_QPA_PLATFORM", "vnc;xcb"}}, true},
+        {"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, true},
+        {"minimal", {{"QT_QPA_PLATFORM", "minimal"}}, true},
+        // The program takes no switch of its own, for tests or anything else:
+        // this one once let it run off the screen.
+        {"offscreen with VELTRIX_TEST_PLATFORM=offscreen",
          {{"QT_QPA_PLATFORM", "offscreen"}, {"VELTRIX_TEST_PLATFORM", "offscreen"}},
-         "offscreen",
-         false},
-        // TUIO touch input, which listens on a UDP port.
-        {"QT_QPA_GENERIC_PLUGINS=tuiotouch",
-         {{"QT_QPA_GENERIC_PLUGINS", "tuiotouch"}},
-         "xcb",
          true},
+        // TUIO touch input, which listens on a UDP port.
+        {"QT_QPA_GENERIC_PLUGINS=tuiotouch", {{"QT_QPA_GENERIC_PLUGINS", "tuiotouch"}}, true},
+        // A scale factor that the toolkit crashes at (-1), or draws no window
+        // at (0, nan), or that is no scale: the windows at the desktop's own.
+        {"QT_SCALE_FACTOR=-1", {{"QT_SCALE_FACTOR", "-1"}}, true},
+        {"QT_SCALE_FACTOR=0", {{"QT_SCALE_FACTOR", "0"}}, true},
+        {"QT_SCALE_FACTOR=nan", {{"QT_SCALE_FACTOR", "nan"}}, true},
+        {"QT_SCALE_FACTOR=1e9", {{"QT_SCALE_FACTOR", "1e9"}}, true},
+        {"QT_SCALE_FACTOR=two", {{"QT_SCALE_FACTOR", "two"}}, true},
+        {"QT_SCALE_FACTOR=1.5", {{"QT_SCALE_FACTOR", "1.5"}}, false},
     };
     // First, while no bus has been started for this display.
     withoutSessionBus(argv[1], false);
     withoutSessionBus(argv[1], true);
+    withoutRuntimeFolder(argv[1]);
     for (const Row& row : rows)
         platformRow(argv[1], row);
 

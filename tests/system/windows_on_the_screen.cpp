@@ -309,13 +309,24 @@ void writtenBackAngle(const char* xvfb, const char* metacity, const char* progra
         press(d, XK_Tab);
         type(d, "70");
         x11input::pressKeys(d, {XK_Shift_L, XK_Tab});
-        const int typed = inkHeight(d, form, mf::XXA_B);
+        // A field's digits as drawn once the window has drawn itself anew
+        // after the keys: the same height twice, a tenth of a second apart.
+        const auto settled = [&](veltrix::geometry::Rect field) {
+            int height = -1;
+            until(
+                [&] {
+                    const int before = height;
+                    std::this_thread::sleep_for(100ms);
+                    height = inkHeight(d, form, field);
+                    return height > 0 && height == before;
+                },
+                kWait);
+            return height;
+        };
+        const int typed = settled(mf::XXA_B);
         press(d, XK_Return);
-        int written = 0;
-        check(until([&] { return (written = inkHeight(d, form, mf::AA_B)) > 0; }, kWait),
-              "alpha is written back");
-        std::this_thread::sleep_for(300ms);
-        written = inkHeight(d, form, mf::AA_B);
+        const int written = settled(mf::AA_B);
+        check(written > 0, "alpha is written back");
         // 7-point digits of the stand-in for MS Sans Serif at 96 dpi: 7 pixels.
         check(written >= 6 && written >= typed - 2, "its digits are " + std::to_string(written) +
                                                         " pixels tall (typed ones " +

@@ -16,6 +16,7 @@
 #include "ui/widgets/tab_control.h"
 #include "ui/widgets/wrapping_button.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -36,6 +37,31 @@ void applyLook(QWidget* w, const Look& look, QPalette::ColorRole backgroundRole,
 }
 
 QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Fits a caption to its label of the given width (fitCaption) just before
+// the label is first drawn, rather than as the window is built: building a
+// window measures no text, so that it is mapped before the toolkit loads a
+// font, as a window of plain labels is.
+class FitWhenDrawn final : public QObject {
+public:
+    FitWhenDrawn(QLabel* label, int width) : QObject(label), width_(width)
+    {
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            fitCaption(static_cast<QLabel*>(watched), width_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    int width_;
+};
 
 } // namespace
 
@@ -138,7 +164,7 @@ void Controls::add(std::span<const Control> table)
             // A right-aligned value keeps a little room before what follows it.
             if (look.align & Qt::AlignRight)
                 label->setContentsMargins(0, 0, 2, 0);
-            fitCaption(label, scaled(QRect(c.x, c.y, c.w, c.h)).width());
+            new FitWhenDrawn(label, scaled(QRect(c.x, c.y, c.w, c.h)).width());
             w = label;
             break;
         }

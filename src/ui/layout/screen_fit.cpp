@@ -45,9 +45,14 @@ double fittingScale(QSize clientArea, QWidget* window)
         return 1;
     // A window manager draws its title bars in the screen's own pixels, some
     // 40 of them at most.
-    const QMargins frame = expectedFrame(window).value_or(
-        QMargins(0, int(std::ceil(40 / screen->devicePixelRatio())), 0, 0));
+    const int most = int(std::ceil(40 / screen->devicePixelRatio()));
     const QRect area = screen->availableGeometry();
+    // A window that fits with the widest frame there is fits with its own,
+    // without asking the window manager (and waiting for it) what that is.
+    const QSize widest = clientArea.grownBy(QMargins(most, most, most, most));
+    if (widest.width() < area.width() && widest.height() < area.height())
+        return 1;
+    const QMargins frame = expectedFrame(window).value_or(QMargins(0, most, 0, 0));
     // A pixel to spare for the rounding of the scaled sizes.
     const double across = double(area.width() - frame.left() - frame.right() - 1);
     const double down = double(area.height() - frame.top() - frame.bottom() - 1);

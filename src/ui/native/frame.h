@@ -20,4 +20,11 @@ namespace veltrix::ui::native {
 // manager does not tell.
 std::optional<QMargins> expectedFrame(QWidget* window, std::chrono::milliseconds wait);
 
+// Asks, without waiting for the answer, what the first window's frame needs
+// known: whether a window manager runs, and the names through which it tells
+// a frame. expectedFrame() takes the answers when it is first called, which
+// are there by then: the program does not wait for the X server for them
+// before its first frame. Called once, as the program starts.
+void prepareFrames();
+
 } // namespace veltrix::ui::native

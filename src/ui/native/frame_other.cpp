@@ -7,4 +7,6 @@ namespace veltrix::ui::native {
 
 std::optional<QMargins> expectedFrame(QWidget*, std::chrono::milliseconds) { return std::nullopt; }
 
+void prepareFrames() {}
+
 } // namespace veltrix::ui::native

@@ -24,7 +24,7 @@ void listInTaskbar(QWidget* window);
 
 // Leaves the title bar without text. (Qt writes the program's name into the
 // title of a window whose title is empty.) Call before the window is first
-// shown.
+// shown; the title is emptied as it is shown.
 void clearTitle(QWidget* window);
 
 } // namespace veltrix::ui::native

@@ -3,6 +3,7 @@
 
 #include "ui/native/native_window.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace veltrix::ui::native {
 namespace {
@@ -143,16 +145,71 @@ void listInTaskbar(QWidget* window)
     requestSkipStates(c, id, false);
 }
 
+namespace {
+
+// Empties a window's title properties once its native window is made, just
+// before it is first mapped (its show event). The atoms of _NET_WM_NAME are
+// asked for when the window is built, and their answers taken then: by that
+// time the X server has long answered, and the program does not wait for it.
+class EmptyTitle final : public QObject {
+public:
+    EmptyTitle(QWidget* window, xcb_connection_t* c) : QObject(window), c_(c)
+    {
+        for (std::size_t i = 0; i < std::size(kNames); ++i)
+            cookies_[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(kNames[i])),
+                                          kNames[i]);
+        xcb_flush(c);
+        window->installEventFilter(this);
+    }
+
+    ~EmptyTitle() override
+    {
+        if (!written_)
+            for (const xcb_intern_atom_cookie_t& cookie : cookies_)
+                xcb_discard_reply(c_, cookie.sequence);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !written_) {
+            watched->removeEventFilter(this);
+            write(static_cast<QWidget*>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kNames[] = {"_NET_WM_NAME", "UTF8_STRING"};
+
+    void write(QWidget* window)
+    {
+        written_ = true;
+        std::array<xcb_atom_t, std::size(kNames)> a;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c_, cookies_[i], nullptr);
+            a[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+            std::free(reply);
+        }
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                            "");
+        if (a[0] != XCB_ATOM_NONE && a[1] != XCB_ATOM_NONE)
+            xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id, a[0], a[1], 8, 0, "");
+        xcb_flush(c_);
+    }
+
+    xcb_connection_t* c_;
+    std::array<xcb_intern_atom_cookie_t, std::size(kNames)> cookies_{};
+    bool written_ = false;
+};
+
+} // namespace
+
 void clearTitle(QWidget* window)
 {
-    xcb_connection_t* c = x11Connection();
-    if (!c)
-        return;
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
-    const auto a = atoms(c, {"_NET_WM_NAME", "UTF8_STRING"});
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, a[0], a[1], 8, 0, "");
-    xcb_flush(c);
+    if (xcb_connection_t* c = x11Connection())
+        new EmptyTitle(window, c);
 }
 
 } // namespace veltrix::ui::native
