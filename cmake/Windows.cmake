@@ -62,25 +62,46 @@ function(veltrix_windows_targets)
 
   veltrix_import_platforms(${PROJECT_SOURCE_DIR})
 
+  # The linker's map of the program: every archive member and object file
+  # that the link took, from which its third-party notices are assembled.
+  set(link_map ${windows_dir}/veltrix.map)
+  target_link_options(veltrix PRIVATE "LINKER:-Map=${link_map}")
+
   # ---- the setup program
   #
   # Built by the target installer: veltrix-<version>-setup.exe in the build
-  # folder, with the stripped program, its licence, and the sans serif that
-  # stands in for "MS Sans Serif" where Windows has none (Debian's
-  # fonts-liberation2, with its licence).
+  # folder, with the stripped program, its licence, the notices of the
+  # third-party code linked into it (THIRD-PARTY-NOTICES.txt:
+  # packaging/windows/third_party_notices.py, from the link map and what the
+  # prefixes of Qt, GMP and MPFR record of their sources), and the sans
+  # serif that stands in for "MS Sans Serif" where Windows has none
+  # (Debian's fonts-liberation2, with its licence).
   find_program(MAKENSIS makensis)
   if(MAKENSIS)
+    find_program(PYTHON3 python3 REQUIRED)
     set(setup ${PROJECT_BINARY_DIR}/veltrix-${PROJECT_VERSION}-setup.exe)
     set(nsi ${PROJECT_SOURCE_DIR}/packaging/windows/veltrix.nsi)
     set(stripped ${windows_dir}/veltrix.exe)
+    set(notices ${windows_dir}/THIRD-PARTY-NOTICES.txt)
+    set(assemble ${PROJECT_SOURCE_DIR}/packaging/windows/third_party_notices.py)
+    # The link runs in the top build folder, to which the map's paths are
+    # relative.
+    add_custom_command(
+      OUTPUT ${notices}
+      COMMAND ${PYTHON3} ${assemble} ${link_map} ${notices} ${CMAKE_BINARY_DIR}
+              "Veltrix ${PROJECT_VERSION}"
+      DEPENDS veltrix ${assemble}
+      COMMENT "Assembling the notices of the third-party code in veltrix.exe"
+      VERBATIM)
     add_custom_command(
       OUTPUT ${setup}
       COMMAND ${CMAKE_STRIP} --strip-all -o ${stripped} $<TARGET_FILE:veltrix>
       COMMAND ${MAKENSIS} -V2 -NOCD -DVERSION=${PROJECT_VERSION}
               -DVERSION_DOTS=${VELTRIX_VERSION_DOTS} -DPROGRAM=${stripped} -DICON=${VELTRIX_ICO}
-              -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DFONT_DIR=${VELTRIX_FONT_DIR}
-              -DFONT_LICENSE=${VELTRIX_FONT_LICENSE} -DOUTFILE=${setup} ${nsi}
-      DEPENDS veltrix ${nsi} ${VELTRIX_ICO} ${PROJECT_SOURCE_DIR}/LICENSE
+              -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DNOTICES=${notices}
+              -DFONT_DIR=${VELTRIX_FONT_DIR} -DFONT_LICENSE=${VELTRIX_FONT_LICENSE}
+              -DOUTFILE=${setup} ${nsi}
+      DEPENDS veltrix ${nsi} ${VELTRIX_ICO} ${PROJECT_SOURCE_DIR}/LICENSE ${notices}
       COMMENT "Making the setup program veltrix-${PROJECT_VERSION}-setup.exe"
       VERBATIM)
     add_custom_target(installer DEPENDS ${setup})

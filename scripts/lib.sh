@@ -51,12 +51,13 @@ test_packages+=(clang libclang-rt-14-dev)
 # and its binutils, with the POSIX thread model; NSIS for the setup program;
 # what Debian's source packages of Qt, GMP and MPFR are fetched and built
 # with (dpkg-source, m4 for GMP, Ninja for Qt, the host's Qt tools of the
-# same version); the Liberation fonts that the setup program carries. Its
-# tests: Wine, which runs them; for the installed program, a virtual X
-# server with a window manager, xdotool to type, xclip to read the records
-# that it copies.
+# same version); the Liberation fonts that the setup program carries;
+# Python, which follows where the code of those libraries comes from and
+# assembles the setup program's notices of it. Its tests: Wine, which runs
+# them; for the installed program, a virtual X server with a window
+# manager, xdotool to type, xclip to read the records that it copies.
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis dpkg-dev m4
-                  ninja-build xz-utils qt6-base-dev-tools fonts-liberation2 wine wine64
+                  ninja-build xz-utils qt6-base-dev-tools fonts-liberation2 python3 wine wine64
                   xvfb metacity xdotool xclip)
 bench_packages=(libbenchmark-dev libxtst-dev xvfb dbus-daemon valgrind)
 

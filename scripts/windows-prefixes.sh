@@ -9,15 +9,27 @@
 #
 # Each prefix is kept in the cache (VELTRIX_CACHE, or ~/.cache/veltrix),
 # named by a key: the source versions and a hash of the functions here that
-# fetch and build it, the toolchain file and (for Qt) the Qt options. A prefix is built in a folder of its own
-# and renamed to its name only when it is complete, so an interrupted build
-# leaves nothing that looks finished; it is built again only when its key
-# changes.
+# fetch and build it, the toolchain file, the script that records where its
+# code comes from (packaging/windows/notice_sources.py) and (for Qt) the Qt
+# options. A prefix is built in a folder of its own and renamed to its name
+# only when it is complete, so an interrupted build leaves nothing that
+# looks finished; it is built again only when its key changes. The links
+# qt and gmp-mpfr in the cache name the prefixes of the current keys, for
+# builds that are configured once and should not follow the keys by hand
+# (the windows preset of CMakePresets.json).
+#
+# The build's own paths stay out of what it makes: the compilers map the
+# work folder away (-ffile-prefix-map, for __FILE__ and debug information
+# alike), and Qt finds its prefix beside the program (relocatable), so that
+# no path of this machine ends up in veltrix.exe. Each prefix keeps in
+# notices/ the provenance of its code and the licence files of its source
+# packages, from which the setup program's notices are assembled.
 
 cache=${VELTRIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltrix}/windows
 triple=x86_64-w64-mingw32
 toolchain=$root/cmake/toolchains/$triple.cmake
 qt_options=$root/packaging/windows/qt-options.cmake
+notice_sources=$root/packaging/windows/notice_sources.py
 
 # source_of PACKAGE: "SOURCE=VERSION" of the source package that the
 # installed PACKAGE was built from.
@@ -119,6 +131,17 @@ in_new_prefix() {
     mv "$prefix.partial" "$prefix"
 }
 
+# stable_link NAME PREFIX: the link NAME in the cache names PREFIX (by its
+# name, so that the cache may move), replaced in one rename: a build that
+# reads the link meanwhile finds the old prefix or the new one.
+stable_link() {
+    local link=$cache/$1 target
+    target=$(basename "$2")
+    [ "$(readlink "$link" 2>/dev/null)" != "$target" ] || return 0
+    ln -sfn "$target" "$link.new"
+    mv -fT "$link.new" "$link"
+}
+
 # ---- GMP and MPFR -----------------------------------------------------------
 
 
@@ -135,12 +158,19 @@ build_numbers() {
             mostlyclean maintainer-clean info dvi pdf ps html tags ctags distdir \
             >"$work/gmp/doc/Makefile.in"
     fi
-    local common=(--host="$triple" --prefix="$stage" --enable-static --disable-shared)
+    # (CPPFLAGS, not CFLAGS: GMP chooses its CFLAGS for the processor where
+    # none are given, and MPFR takes GMP's.)
+    local common=(--host="$triple" --prefix="$stage" --enable-static --disable-shared
+        CPPFLAGS="-ffile-prefix-map=$work/=")
     (cd "$work/gmp" && ./configure "${common[@]}" >configure.log && make -j"$jobs" >make.log &&
         make install >install.log) || { tail -n 40 "$work/gmp/"*.log; return 1; }
     (cd "$work/mpfr" && ./configure "${common[@]}" --with-gmp="$stage" >configure.log &&
         make -j"$jobs" >make.log && make install >install.log) ||
         { tail -n 40 "$work/mpfr/"*.log; return 1; }
+    python3 "$notice_sources" library "$work/gmp" "$stage" "$gmp" gmp "GNU MP (GMP)" \
+        https://gmplib.org/ lib/libgmp.a COPYING.LESSERv3 COPYINGv3 COPYINGv2
+    python3 "$notice_sources" library "$work/mpfr" "$stage" "$mpfr" mpfr "GNU MPFR" \
+        https://www.mpfr.org/ lib/libmpfr.a COPYING.LESSER COPYING
 }
 
 # ---- Qt -----------------------------------------------------------------------
@@ -155,11 +185,13 @@ build_qt() {
     cmake -S "$work/qtbase" -B "$work/build" -G Ninja -C "$qt_options" \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+        -DCMAKE_C_FLAGS="-ffile-prefix-map=$work/=" -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$work/=" \
         >"$work/configure.log" 2>&1 || { tail -n 60 "$work/configure.log"; return 1; }
     cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
         { grep -B2 -A20 -m3 'FAILED\|error:' "$work/build.log" | head -n 80; return 1; }
     DESTDIR=$work/destdir cmake --install "$work/build" >/dev/null
     mv "$work/destdir$qt_prefix" "$stage"
+    python3 "$notice_sources" qt "$work/qtbase" "$work/build" "$stage" "$qt_source"
 }
 
 # windows_prefixes: builds whichever prefix is missing; drops the prefixes of
@@ -177,6 +209,10 @@ windows_prefixes() {
         echo "== Qt for Windows ($qt_source), into $qt_prefix"
         in_new_prefix "$qt_prefix" build_qt
     fi
+    # The names that do not change with the keys, which the preset windows
+    # of CMakePresets.json and the cross build configured with it use.
+    stable_link gmp-mpfr "$numbers_prefix"
+    stable_link qt "$qt_prefix"
     for p in "$cache"/gmp-mpfr-* "$cache"/qt-*; do
         [ "$p" = "$numbers_prefix" ] || [ "$p" = "$qt_prefix" ] || rm -rf "$p"
     done
@@ -184,8 +220,9 @@ windows_prefixes() {
 }
 
 numbers_sources="$(source_of libgmp-dev) $(source_of libmpfr-dev)"
-numbers_prefix=$cache/gmp-mpfr-$(key "$numbers_sources" "fetch_source build_numbers" "$toolchain")
+numbers_prefix=$cache/gmp-mpfr-$(key "$numbers_sources" "fetch_source build_numbers" "$toolchain" \
+    "$notice_sources")
 qt_source=$(source_of qt6-base-dev-tools)
 qt_version=${qt_source#*=}
 qt_prefix=$cache/qt-${qt_version//[+:~]/_}-$(key "$qt_source" "fetch_source build_qt" "$toolchain" \
-    "$qt_options")
+    "$qt_options" "$notice_sources")

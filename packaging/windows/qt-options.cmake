@@ -9,6 +9,11 @@
 # One executable with no Qt DLLs beside it.
 set(BUILD_SHARED_LIBS OFF CACHE BOOL "")
 set(CMAKE_BUILD_TYPE Release CACHE STRING "")
+# Qt's prefix is where the program is (the folder of veltrix.exe), not the
+# folder of the build machine where Qt was installed: that path stays out of
+# the program, and Qt looks for no plug-in or qt.conf in a folder that
+# another user of the Windows machine could make.
+set(FEATURE_relocatable ON CACHE BOOL "")
 # Neither Qt's examples nor its own tests are used here.
 set(QT_BUILD_EXAMPLES OFF CACHE BOOL "")
 set(QT_BUILD_TESTS OFF CACHE BOOL "")

@@ -3,7 +3,7 @@
 
 ; The setup program of Veltrix for Windows (NSIS 3, Unicode, 64-bit), made by
 ; the target installer of a Windows build (cmake/Windows.cmake), which
-; defines VERSION, VERSION_DOTS, PROGRAM, ICON, LICENSE, FONT_DIR,
+; defines VERSION, VERSION_DOTS, PROGRAM, ICON, LICENSE, NOTICES, FONT_DIR,
 ; FONT_LICENSE and OUTFILE.
 ;
 ; It installs for the user who runs it, needing no administrator rights,
@@ -64,6 +64,8 @@ Section "Veltrix"
     SetOutPath "$INSTDIR"
     File "/oname=veltrix.exe" "${PROGRAM}"
     File "/oname=COPYING.txt" "${LICENSE}"
+    ; The notices of the third-party code that veltrix.exe holds.
+    File "/oname=THIRD-PARTY-NOTICES.txt" "${NOTICES}"
     ; The stand-in for "MS Sans Serif" where Windows has no such face.
     SetOutPath "$INSTDIR\fonts"
     File "${FONT_DIR}\LiberationSans-Regular.ttf"
@@ -97,6 +99,7 @@ Section "Uninstall"
     RMDir "$INSTDIR\fonts"
     Delete "$INSTDIR\veltrix.exe"
     Delete "$INSTDIR\COPYING.txt"
+    Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     ; Windows' folder of per-user programs, where this was the only one.

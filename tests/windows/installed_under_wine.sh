@@ -3,10 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The setup program and the installed Windows program, under Wine:
-#   installed_under_wine.sh SETUP.exe LINUX_PROGRAM GEOMETRY.sh WORK_DIR
+#   installed_under_wine.sh SETUP.exe LINUX_PROGRAM GEOMETRY.sh WORK_DIR LINK_MAP
 # In a Wine prefix and a home of its own in WORK_DIR (made anew), the setup
 # program installs silently (/S) for the user: the program, its licence, the
-# stand-in font, a Start-menu shortcut, the Uninstall entry. On an X server
+# notices of the third-party code in it, the stand-in font, a Start-menu
+# shortcut, the Uninstall entry. The notices hold a section for every
+# library that the link of veltrix.exe took code from (LINK_MAP, the
+# linker's map), each with its licence text. On an X server
 # of its own under a window manager (Xvfb, metacity), the installed program
 # is driven by the keyboard alone (xdotool): a worked example of each of the
 # four computations typed, and its record copied with Ctrl+Shift+C; each
@@ -15,7 +18,7 @@
 # the setup program made: no file, no shortcut, no registry key.
 # GEOMETRY.sh: the windows' sizes (tools/window_geometry.cpp).
 set -euo pipefail
-setup=$1 linux_program=$2 geometry=$3 work=$4
+setup=$1 linux_program=$2 geometry=$3 work=$4 link_map=$5
 # shellcheck source=/dev/null
 source "$geometry"
 
@@ -44,10 +47,66 @@ files_before=$(cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort)
 wine "$setup" /S || fault "the setup program ended with status $?"
 wineserver -w
 installed=$programs/Veltrix
-for f in veltrix.exe uninstall.exe COPYING.txt fonts/LiberationSans-Regular.ttf \
-    fonts/LiberationSans-Bold.ttf fonts/LiberationSans-LICENSE.txt; do
+for f in veltrix.exe uninstall.exe COPYING.txt THIRD-PARTY-NOTICES.txt \
+    fonts/LiberationSans-Regular.ttf fonts/LiberationSans-Bold.ttf \
+    fonts/LiberationSans-LICENSE.txt; do
     [ -f "$installed/$f" ] || fault "not installed: $f"
 done
+
+# ---- the notices ------------------------------------------------------------------
+# Every library outside the build folder (an absolute path in the map) that
+# the link took an archive member or an object file from is named where a
+# section lists what the program holds of it; each section holds a licence
+# text, or refers to the same text in another. Qt's bundled libraries, GMP
+# and MPFR each have a section of their name, and so do the third-party
+# parts of Qt's own libraries that every Qt program holds.
+if [ -f "$installed/THIRD-PARTY-NOTICES.txt" ]; then
+    problems=$(python3 - "$link_map" "$installed/THIRD-PARTY-NOTICES.txt" <<'PYTHON'
+import os, re, sys
+link_map, notices = sys.argv[1], open(sys.argv[2], encoding="utf-8").read().replace("\r\n", "\n")
+taken, part = set(), None
+for line in open(link_map, encoding="utf-8", errors="replace"):
+    if line.startswith("Archive member included"):
+        part = "members"
+    elif line.startswith(("Discarded input sections", "Memory Configuration")):
+        part = None
+    elif line.startswith("Linker script and memory map"):
+        part = "load"
+    elif part == "members" and line.startswith("/") and "(" in line:
+        taken.add(line.split("(", 1)[0])
+    elif part == "load" and line.startswith("LOAD /") and not line.rstrip().endswith(".a"):
+        taken.add(line[5:].strip())
+rule = "=" * 78
+sections = re.findall(r"^%s\n(\d+)\. ([^\n]*)\n%s\n(.*?)(?=^%s\n|\Z)" % (rule, rule, rule), notices,
+                      re.M | re.S)
+if not sections:
+    print("no sections")
+listed = {}
+for number, title, body in sections:
+    m = re.search(r"^In veltrix\.exe from:\n((?:  .*\n)+)", body, re.M)
+    for name in re.split(r"[,\s]+", m.group(1)) if m else []:
+        listed.setdefault(name, []).append(title)
+    if title != "Licence texts" and not re.search(r"^-{78}\n[^\n]+\n-{78}\n|the same text as ", body, re.M):
+        print("no licence text in section %s, %s" % (number, title))
+titles = [t.lower() for _, t, _ in sections]
+for path in sorted(taken):
+    name = os.path.basename(path)
+    if name not in listed:
+        print("no section lists %s (%s)" % (name, path))
+        continue
+    stem = re.sub(r"^lib(Qt6Bundled)?|\.a$", "", name).lower()
+    if name.startswith("libQt6Bundled") or stem in ("gmp", "mpfr"):
+        if not any(stem in t.lower() for t in listed[name]):
+            print("%s: no section of its name among %s" % (name, listed[name]))
+for part in ("qt 6", "unicode character database", "conversion routines for ieee doubles"):
+    if not any(part in t for t in titles):
+        print("no section of %s" % part)
+PYTHON
+    ) || fault "the notices could not be read"
+    while read -r line; do
+        [ -z "$line" ] || fault "notices: $line"
+    done <<<"$problems"
+fi
 [ -f "$start_menu/Veltrix.lnk" ] || fault "no shortcut in the Start menu"
 entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r') || fault "no Uninstall entry"
 for v in "DisplayName    REG_SZ    Veltrix" "DisplayVersion    REG_SZ    " \
