@@ -32,6 +32,14 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_CXX_COMPILE_OPTIONS_PIC ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
 if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
   add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:LINKER:-z,relro;LINKER:-z,now>")
+  # Not hardening, but how the same relocations are written: packed (DT_RELR,
+  # glibc 2.36 and binutils 2.38 on), the program's relative relocations take
+  # half a kilobyte where they took 35 kB, all of it read at every start.
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" VELTRIX_PACKED_RELOCATIONS)
+  if(VELTRIX_PACKED_RELOCATIONS)
+    add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:LINKER:-z,pack-relative-relocs>")
+  endif()
 elseif(MINGW)
   add_link_options(LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
 endif()

@@ -6,9 +6,11 @@
 //
 //   bake_art OUTPUT.cpp ICON16.png ICON32.png ICON48.png LOGO.png
 //
-// The logo is laid here on the light yellow that the start menu draws behind
-// it, with the painter that would lay it there in the window, so the window
-// shows the same pixels and only copies them.
+// The icons are written premultiplied, as the toolkit draws them, so that it
+// converts nothing when it makes their pictures. The logo is laid here on the
+// light yellow that the start menu draws behind it, with the painter that
+// would lay it there in the window, so the window shows the same pixels and
+// only copies them.
 #include "ui/look/look.h"
 
 #include <QFile>
@@ -54,7 +56,7 @@ int main(int argc, char* argv[])
     }
     QImage icons[3];
     for (int i = 0; i < 3; ++i) {
-        icons[i] = read(argv[2 + i]).convertToFormat(QImage::Format_ARGB32);
+        icons[i] = read(argv[2 + i]).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (icons[i].isNull())
             return 1;
     }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPixmapCache>
 #include <QStyleFactory>
 
 namespace veltrix::shell {
@@ -37,8 +38,14 @@ void setUpApplication(QApplication& app)
     // its button faces.
     if (QStyle* fusion = QStyleFactory::create("Fusion"))
         app.setStyle(fusion);
-        // The windows are laid out for a narrow sans-serif dialog font. Where it
-        // is missing, a metric-compatible sans serif with Greek takes its place.
+    // The style keeps a picture of every button face it draws (some 46 kB
+    // for each of the start menu's buttons, two for the focused one), to
+    // copy it when the face is drawn again. Drawing a face anew costs less
+    // than holding them all, and the program keeps no picture it does not
+    // show.
+    QPixmapCache::setCacheLimit(0);
+    // The windows are laid out for a narrow sans-serif dialog font. Where it
+    // is missing, a metric-compatible sans serif with Greek takes its place.
 #ifdef _WIN32
     loadBundledFonts();
     QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans"});

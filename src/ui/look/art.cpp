@@ -14,11 +14,12 @@ namespace veltrix::ui {
 namespace {
 
 // A picture straight from the pixels built into the program: nothing is
-// decoded or copied (an opaque picture's pixmap draws from those very pixels).
+// decoded or copied (the pixmap draws from those very pixels, which are in
+// the toolkit's own formats).
 QPixmap pixmapOf(const art::Pixels& p)
 {
     QImage image(reinterpret_cast<const uchar*>(p.argb), p.width, p.height, p.width * 4,
-                 p.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+                 p.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     return QPixmap::fromImage(std::move(image));
 }
 

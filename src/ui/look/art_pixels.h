@@ -12,7 +12,8 @@ namespace veltrix::ui::art {
 struct Pixels {
     int width = 0;
     int height = 0;
-    // Rows top to bottom, each pixel a 0xAARRGGBB word.
+    // Rows top to bottom, each pixel a 0xAARRGGBB word, its colour
+    // premultiplied by its alpha.
     const std::uint32_t* argb = nullptr;
     // Every pixel opaque: the picture laid on its background already.
     bool opaque = false;
