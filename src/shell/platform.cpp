@@ -55,10 +55,12 @@ constexpr std::string_view kDesktopPlatforms[] = {"xcb", "wayland", "wayland-egl
 constexpr const char* kOnTheDesktop = "the program runs on the desktop (xcb, wayland, wayland-egl)";
 #endif
 
-// The environment variables, set and removed as the C library sees them.
+// An environment variable set as the C library sees it.
 #ifndef _WIN32 // (set there only for D-Bus)
 void setVariable(const char* name, const char* value) { setenv(name, value, 1); }
 #endif
+
+} // namespace
 
 void unsetVariable(const char* name)
 {
@@ -68,8 +70,6 @@ void unsetVariable(const char* name)
     unsetenv(name);
 #endif
 }
-
-} // namespace
 
 Desktop desktopOfThisProcess()
 {

@@ -24,6 +24,9 @@ struct Desktop {
 // The process's own environment.
 Desktop desktopOfThisProcess();
 
+// Removes an environment variable, as the C library and the toolkit see it.
+void unsetVariable(const char* name);
+
 // Whether the toolkit may take QT_QPA_PLATFORM as it is: a platform that
 // draws on the user's desktop, xcb, wayland or wayland-egl (on Windows:
 // windows), or a list of them

@@ -25,15 +25,6 @@ namespace {
 
 bool given(const char* value) { return value && *value; }
 
-void unsetVariable(const char* name)
-{
-#ifdef _WIN32
-    _putenv_s(name, ""); // an empty value removes the variable there
-#else
-    unsetenv(name);
-#endif
-}
-
 } // namespace
 
 bool saneScaleFactor(const char* value)

@@ -3,6 +3,8 @@
 
 #include "ui/native/clipboard.h"
 
+#include "ui/native/x11_replies.h"
+
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
@@ -21,11 +23,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Free {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, Free>;
+using x11::atoms;
+using x11::Reply;
 
 struct Disconnect {
     void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
@@ -89,21 +88,6 @@ Reply<xcb_get_property_reply_t> take(xcb_connection_t* c, xcb_window_t window, x
     const auto cookie =
         xcb_get_property(c, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, most / 4 + 1);
     return Reply<xcb_get_property_reply_t>(xcb_get_property_reply(c, cookie, nullptr));
-}
-
-template <std::size_t N>
-std::array<xcb_atom_t, N> atoms(xcb_connection_t* c, const char* const (&names)[N])
-{
-    std::array<xcb_intern_atom_cookie_t, N> cookies;
-    for (std::size_t i = 0; i < N; ++i)
-        cookies[i] =
-            xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
-    std::array<xcb_atom_t, N> found;
-    for (std::size_t i = 0; i < N; ++i) {
-        Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookies[i], nullptr));
-        found[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }
-    return found;
 }
 
 // The selection's text in the encoding asked for, read over a connection of

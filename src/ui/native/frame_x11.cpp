@@ -3,6 +3,8 @@
 
 #include "ui/native/frame.h"
 
+#include "ui/native/x11_replies.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -23,22 +25,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Free {
-    void operator()(void* p) const { std::free(p); }
-};
+using x11::Reply;
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
-    std::unique_ptr<xcb_intern_atom_reply_t, Free> reply(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    return x11::atomOf(c, x11::askAtom(c, name));
 }
 
 // The 32-bit items of a window's property.
 std::vector<std::uint32_t> items(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property,
                                  xcb_atom_t type)
 {
-    std::unique_ptr<xcb_get_property_reply_t, Free> reply(
+    Reply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 1024), nullptr));
     std::vector<std::uint32_t> out;
     if (reply && reply->format == 32) {
@@ -77,7 +75,7 @@ xcb_get_window_attributes_cookie_t askRoot(xcb_connection_t* c, const xcb_screen
 // redirects the map requests of the root window's children.
 bool windowManagerRuns(xcb_connection_t* c, xcb_get_window_attributes_cookie_t root)
 {
-    std::unique_ptr<xcb_get_window_attributes_reply_t, Free> reply(
+    Reply<xcb_get_window_attributes_reply_t> reply(
         xcb_get_window_attributes_reply(c, root, nullptr));
     return reply && (reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
 }
@@ -92,8 +90,7 @@ void prepareFrames()
         return;
     Asked a{c, askRoot(c, screen), {}};
     for (std::size_t i = 0; i < std::size(kNames); ++i)
-        a.names[i] =
-            xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(kNames[i])), kNames[i]);
+        a.names[i] = x11::askAtom(c, kNames[i]);
     xcb_flush(c);
     asked = a;
 }
@@ -117,9 +114,7 @@ std::optional<QMargins> expectedFrame(QWidget* window, std::chrono::milliseconds
                 xcb_discard_reply(c, asked->names[i].sequence);
                 continue;
             }
-            std::unique_ptr<xcb_intern_atom_reply_t, Free> reply(
-                xcb_intern_atom_reply(c, asked->names[i], nullptr));
-            found[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+            found[i] = x11::atomOf(c, asked->names[i]);
         }
         if (take)
             names = found;

@@ -3,6 +3,8 @@
 
 #include "ui/native/native_window.h"
 
+#include "ui/native/x11_replies.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
@@ -25,23 +27,7 @@ xcb_connection_t* x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-// The atoms of the names, in one round trip to the server: every request
-// goes out before the first reply is awaited.
-template <std::size_t N>
-std::array<xcb_atom_t, N> atoms(xcb_connection_t* c, const char* const (&names)[N])
-{
-    std::array<xcb_intern_atom_cookie_t, N> cookies;
-    for (std::size_t i = 0; i < N; ++i)
-        cookies[i] =
-            xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
-    std::array<xcb_atom_t, N> found;
-    for (std::size_t i = 0; i < N; ++i) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
-        found[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-    }
-    return found;
-}
+using x11::atoms;
 
 // _NET_WM_STATE and the two states that keep a window out of the taskbar and
 // the pager.
@@ -88,13 +74,13 @@ constexpr std::uint32_t kMwmFuncMinimize = 8;
 void allowMinimising(xcb_connection_t* c, xcb_window_t id)
 {
     const auto a = atoms(c, {"_MOTIF_WM_HINTS"});
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, id, a[0], a[0], 0, 5), nullptr);
+    const x11::Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, a[0], a[0], 0, 5), nullptr));
     if (!reply)
         return;
-    if (reply->format == 32 && xcb_get_property_value_length(reply) == 5 * 4) {
+    if (reply->format == 32 && xcb_get_property_value_length(reply.get()) == 5 * 4) {
         std::array<std::uint32_t, 5> hints;
-        std::memcpy(hints.data(), xcb_get_property_value(reply), sizeof hints);
+        std::memcpy(hints.data(), xcb_get_property_value(reply.get()), sizeof hints);
         if (hints[0] & kMwmHintsFunctions) {
             if (hints[1] & kMwmFuncAll)
                 hints[1] &= ~kMwmFuncMinimize;
@@ -104,7 +90,6 @@ void allowMinimising(xcb_connection_t* c, xcb_window_t id)
             xcb_flush(c);
         }
     }
-    std::free(reply);
 }
 
 } // namespace
@@ -156,8 +141,7 @@ public:
     EmptyTitle(QWidget* window, xcb_connection_t* c) : QObject(window), c_(c)
     {
         for (std::size_t i = 0; i < std::size(kNames); ++i)
-            cookies_[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(kNames[i])),
-                                          kNames[i]);
+            cookies_[i] = x11::askAtom(c, kNames[i]);
         xcb_flush(c);
         window->installEventFilter(this);
     }
@@ -186,11 +170,8 @@ private:
     {
         written_ = true;
         std::array<xcb_atom_t, std::size(kNames)> a;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c_, cookies_[i], nullptr);
-            a[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-            std::free(reply);
-        }
+        for (std::size_t i = 0; i < a.size(); ++i)
+            a[i] = x11::atomOf(c_, cookies_[i]);
         const auto id = static_cast<xcb_window_t>(window->winId());
         xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
                             "");
