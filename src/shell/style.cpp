@@ -49,8 +49,11 @@ void setUpApplication(QApplication& app)
 #ifdef _WIN32
     loadBundledFonts();
     QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans"});
-    // Windows has "Comic Sans MS"; Wine may have its stand-in of Linux.
-    QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
+    // Windows has "Comic Sans MS", with Greek; Wine may have its stand-in of
+    // Linux, Comic Neue, which has none: its Greek then comes from the sans
+    // serif that the setup program brings, as it comes from a sans serif on
+    // Linux, and not from the serif that Windows' own fallback would pick.
+    QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "Liberation Sans"});
 #else
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"});
 #endif
