@@ -11,10 +11,9 @@
 #include "ui/layout/record_shortcut.h"
 #include "ui/look/art.h"
 #include "ui/native/native_window.h"
+#include "ui/widgets/field_edit.h"
 #include "ui/widgets/tab_control.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -243,19 +242,10 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
         return false; // the key goes on to the field, which ignores it
     }
 
-    if (event->type() == QEvent::FocusOut && field->normalised) {
-        // Only when the focus goes to another control of this window: not
-        // when another window or a message box takes it, nor a field's own
-        // context menu.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const QWidget* next = QApplication::focusWidget();
-        // (A field taken apart loses the focus too, and is no line edit by
-        // then.)
-        auto* edit = qobject_cast<QLineEdit*>(watched);
-        if (edit && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            next && next->window() == this)
-            form_.setText(field->name, numtext::normalise(edit->text().toStdString()));
-    }
+    if (!field->normalised)
+        return false;
+    if (const QLineEdit* edit = fieldLeftWithinItsWindow(watched, event))
+        form_.setText(field->name, numtext::normalise(edit->text().toStdString()));
     return false;
 }
 

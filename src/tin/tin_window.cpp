@@ -9,10 +9,9 @@
 #include "ui/layout/record_shortcut.h"
 #include "ui/look/palette.h"
 #include "ui/native/native_window.h"
+#include "ui/widgets/field_edit.h"
 #include "ui/widgets/message_box.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -175,15 +174,8 @@ TinWindow::~TinWindow()
 // goes to another control of this window.
 bool TinWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::FocusOut)
-        return false;
-    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const QLineEdit* edit = fieldLeftWithinItsWindow(watched, event);
     if (!edit)
-        return false;
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    const QWidget* next = QApplication::focusWidget();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !next ||
-        next->window() != this)
         return false;
     const std::string text = edit->text().toStdString();
     if (!numtext::readsWhole(text))

@@ -8,6 +8,7 @@
 #include "intersection/main_form_layout.h"
 #include "shell/menu_controls.h"
 #include "shell/style.h"
+#include "support/colours.h"
 #include "support/gui.h"
 #include "support/names.h"
 #include "support/open_windows.h"
@@ -44,44 +45,11 @@ using namespace veltrix;
 namespace mc = veltrix::shell::controls;
 namespace tc = veltrix::tin::controls;
 namespace ic = veltrix::intersection::controls;
+using testsupport::contrast;
+using testsupport::darkPalette;
 using testsupport::Window;
 
 namespace {
-
-// A dark desktop: light text on dark fields, backgrounds and button faces.
-QPalette darkPalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(45, 45, 48));
-    p.setColor(QPalette::WindowText, QColor(225, 225, 225));
-    p.setColor(QPalette::Base, QColor(30, 30, 30));
-    p.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
-    p.setColor(QPalette::Text, QColor(235, 235, 235));
-    p.setColor(QPalette::Button, QColor(60, 60, 64));
-    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    p.setColor(QPalette::Light, QColor(90, 90, 94));
-    p.setColor(QPalette::Midlight, QColor(75, 75, 78));
-    p.setColor(QPalette::Mid, QColor(50, 50, 52));
-    p.setColor(QPalette::Dark, QColor(25, 25, 26));
-    p.setColor(QPalette::Shadow, QColor(10, 10, 10));
-    p.setColor(QPalette::Highlight, QColor(38, 79, 120));
-    p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-    return p;
-}
-
-// Contrast of two colours as screen-reading guidelines define it, from 1 to 21.
-double contrast(const QColor& a, const QColor& b)
-{
-    const auto channel = [](double c) {
-        c /= 255;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const auto luminance = [&](const QColor& c) {
-        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The colour a control's text stands on: its own background where it fills
 // one, else that of the nearest container that does.

@@ -27,35 +27,12 @@ check() {
     fi
 }
 
-# started WHAT [VARIABLE=VALUE...]: the program started without a display,
-# with the variables given.
-started() {
-    local what=$1
-    shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" \
-        timeout 20 "$program" >"$work/out" 2>"$work/err" </dev/null
-    local status=$?
-    echo "$what: status $status, standard error:"
-    sed 's/^/  /' "$work/err"
-    [ "$status" -eq 1 ]
-    check $? "$what: status 1"
-    [ ! -s "$work/out" ]
-    check $? "$what: nothing on standard output"
-    [ "$(wc -l <"$work/err")" -eq 1 ] &&
-        grep -q 'DISPLAY' "$work/err" && grep -q 'WAYLAND_DISPLAY' "$work/err" &&
-        grep -q 'desktop' "$work/err"
-    check $? "$what: one line, what is missing and that a desktop is needed"
-}
-
-started "nothing set"
-started "both empty" DISPLAY= WAYLAND_DISPLAY=
-started "X11 asked for" QT_QPA_PLATFORM=xcb
-started "Wayland, then X11, asked for" "QT_QPA_PLATFORM=wayland;xcb" XDG_SESSION_TYPE=wayland
-
-# stale WHAT NAMED [VARIABLE=VALUE...]: started with the variables given,
-# where no server answers: one line naming each display that was tried
-# (NAMED: the names in it, separated by '|'), status 1.
-stale() {
+# refused WHAT NAMED [VARIABLE=VALUE...]: the program started without a
+# display, with the variables given (naming displays where no server
+# answers, or none): one line naming what is missing (NAMED: the names in
+# it, separated by '|') and that a desktop is needed, nothing on standard
+# output, status 1.
+refused() {
     local what=$1 named=$2
     shift 2
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u WAYLAND_SOCKET \
@@ -74,6 +51,13 @@ stale() {
     check $ok "$what: one line, naming $named and that a desktop is needed"
 }
 
+# No display at all.
+none='DISPLAY|WAYLAND_DISPLAY'
+refused "nothing set" "$none"
+refused "both empty" "$none" DISPLAY= WAYLAND_DISPLAY=
+refused "X11 asked for" "$none" QT_QPA_PLATFORM=xcb
+refused "Wayland, then X11, asked for" "$none" "QT_QPA_PLATFORM=wayland;xcb" XDG_SESSION_TYPE=wayland
+
 # A display number that nothing serves: no socket of an X server, on this
 # machine or in the folder of X11's sockets.
 display=
@@ -83,19 +67,19 @@ for n in $(seq 7300 7399); do
         break
     fi
 done
-stale "a stale DISPLAY" "DISPLAY=$display: no X server" DISPLAY="$display"
-stale "a stale DISPLAY, X11 asked for" "DISPLAY=$display: no X server" DISPLAY="$display" \
+refused "a stale DISPLAY" "DISPLAY=$display: no X server" DISPLAY="$display"
+refused "a stale DISPLAY, X11 asked for" "DISPLAY=$display: no X server" DISPLAY="$display" \
     QT_QPA_PLATFORM=xcb
-stale "a stale WAYLAND_DISPLAY" "WAYLAND_DISPLAY=wayland-77: no Wayland compositor" \
+refused "a stale WAYLAND_DISPLAY" "WAYLAND_DISPLAY=wayland-77: no Wayland compositor" \
     WAYLAND_DISPLAY=wayland-77
-stale "both stale" "DISPLAY=$display: no X server|WAYLAND_DISPLAY=wayland-77: no Wayland compositor" \
+refused "both stale" "DISPLAY=$display: no X server|WAYLAND_DISPLAY=wayland-77: no Wayland compositor" \
     DISPLAY="$display" WAYLAND_DISPLAY=wayland-77 XDG_SESSION_TYPE=wayland
 # The socket of a compositor that is gone: the file is there, nothing listens.
 python3 -c 'import socket, sys; s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.close()' \
     "$work/wayland-left"
-stale "a socket file left behind" "WAYLAND_DISPLAY=wayland-left: no Wayland compositor" \
+refused "a socket file left behind" "WAYLAND_DISPLAY=wayland-left: no Wayland compositor" \
     WAYLAND_DISPLAY=wayland-left QT_QPA_PLATFORM=wayland
-started "Wayland with EGL asked for" QT_QPA_PLATFORM=wayland-egl
+refused "Wayland with EGL asked for" "$none" QT_QPA_PLATFORM=wayland-egl
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

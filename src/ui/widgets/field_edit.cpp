@@ -9,6 +9,7 @@
 #include "ui/native/clipboard.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -199,6 +200,21 @@ bool isKeypadDecimal(Qt::KeyboardModifiers modifiers, const QString& text)
     if (!(modifiers & Qt::KeypadModifier) || text.isEmpty())
         return false;
     return std::all_of(text.begin(), text.end(), isDecimalSeparator);
+}
+
+QLineEdit* fieldLeftWithinItsWindow(QObject* watched, const QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return nullptr;
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit)
+        return nullptr;
+    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
+    const QWidget* next = QApplication::focusWidget();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !next ||
+        next->window() != edit->window())
+        return nullptr;
+    return edit;
 }
 
 FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent), own_(font()), least_(kLeastPoints)

@@ -49,6 +49,13 @@ TextSpan numberAround(QStringView text, qsizetype pos);
 // layout gives it (a comma on the Greek layout).
 bool isKeypadDecimal(Qt::KeyboardModifiers modifiers, const QString& text);
 
+// The field that an event tells has lost the focus to another control of
+// its own window: not to another window or a message box, nor to the field's
+// own context menu. Null for any other event, and for a field being taken
+// apart (which loses the focus too, and is no line edit by then). The
+// windows rewrite a field's text then, never while it is typed.
+QLineEdit* fieldLeftWithinItsWindow(QObject* watched, const QEvent* event);
+
 // A field's text, however long, can be read (ui/look/text_fit.h): it is
 // drawn in the field's own font, or smaller, down to the least size, where
 // that is needed for it to show whole; where even the least size does not

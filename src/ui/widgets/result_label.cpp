@@ -27,10 +27,6 @@ void ResultLabel::setValue(const QString& value)
     QAccessible::updateAccessibility(&updated);
 }
 
-} // namespace veltrix::ui
-
-namespace veltrix::ui {
-
 // With the focus, the value stands out as a whole: its text's colour and its
 // background's change places, which stand out from each other as far as any
 // text does from its background.
